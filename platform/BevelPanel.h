@@ -1,0 +1,46 @@
+#ifndef BEVELPANEL_H
+#define BEVELPANEL_H
+
+#include <QColor>
+#include <QWidget>
+
+// A coloured panel framed by bevels; its children keep absolute positions.
+class BevelPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Bevel { None, Lowered, Raised };
+    enum BorderStyle { NoBorder, SingleBorder };
+
+    explicit BevelPanel(QWidget *parent = nullptr);
+
+    void setBevelInner(Bevel bevel);
+    Bevel bevelInner() const;
+    void setBevelOuter(Bevel bevel);
+    Bevel bevelOuter() const;
+    void setBevelWidth(int width);
+    int bevelWidth() const;
+    void setBorderStyle(BorderStyle style);
+    BorderStyle borderStyle() const;
+    void setBorderWidth(int width);
+    int borderWidth() const;
+    void setColor(const QColor &color);
+    QColor color() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawBevel(QPainter &painter, QRect &rect, Bevel bevel) const;
+    void drawSunkenBorder(QPainter &painter, QRect &rect) const;
+
+    Bevel m_bevelInner = None;
+    Bevel m_bevelOuter = Raised;
+    int m_bevelWidth = 1;
+    BorderStyle m_borderStyle = NoBorder;
+    int m_borderWidth = 0;
+    QColor m_color;
+};
+
+#endif

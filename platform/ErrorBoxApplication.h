@@ -1,0 +1,30 @@
+#ifndef ERRORBOXAPPLICATION_H
+#define ERRORBOXAPPLICATION_H
+
+#include <QApplication>
+#include <QString>
+
+// An application that shows any exception escaping an event handler in a
+// critical message box and then goes on with the next event.
+class ErrorBoxApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    ErrorBoxApplication(int &argc, char **argv);
+
+    void setTitle(const QString &title);
+    QString title() const;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The message with a full stop appended when its last character sorts after ".".
+    static QString errorBoxText(const QString &message);
+
+private:
+    void showError(const QString &message);
+
+    QString m_title;
+};
+
+#endif

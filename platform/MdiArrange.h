@@ -1,0 +1,14 @@
+#ifndef MDIARRANGE_H
+#define MDIARRANGE_H
+
+class QMdiArea;
+
+// The subwindows that are not minimized, stacked one above another in
+// creation order, each the full width of the area and of equal height.
+void tileHorizontally(QMdiArea *area);
+
+// The minimized subwindows lined up along the bottom of the area, left to
+// right in creation order; the other subwindows do not move.
+void arrangeIcons(QMdiArea *area);
+
+#endif

@@ -1,0 +1,36 @@
+#ifndef RADIOGROUP_H
+#define RADIOGROUP_H
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QColor;
+class QRadioButton;
+
+// A captioned frame holding one exclusive choice among stacked items.
+class RadioGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit RadioGroup(QWidget *parent = nullptr);
+    explicit RadioGroup(const QString &title, QWidget *parent = nullptr);
+
+    void setItems(const QStringList &items);
+    QStringList items() const;
+    int itemIndex() const;
+    void setItemIndex(int index);
+    void setColor(const QColor &color);
+
+    QRadioButton *item(int i) const;
+
+private:
+    void clearItems();
+
+    QButtonGroup *m_buttons;
+    QList<QRadioButton *> m_items;
+};
+
+#endif
