@@ -5,6 +5,8 @@
 #include <QWidget>
 
 // A coloured panel framed by bevels; its children keep absolute positions.
+// Painted from the outside in: the single border, the outer bevel, a gap of
+// borderWidth in the panel colour, the inner bevel, then the panel colour.
 class BevelPanel : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
     int borderWidth() const;
     void setColor(const QColor &color);
     QColor color() const;
+
+    // The area inside the single border. Children are placed relative to the
+    // widget itself, so a layout drawn for a bordered panel's client area
+    // starts at clientRect().topLeft().
+    QRect clientRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -31,9 +31,13 @@ private:
     QWidget *widgetUnderPointer() const;
     static bool menuIsBrowsed();
 
+    // Until the first mouse event, where the pointer is must be asked of the
+    // window system.
+    enum class Pointer { Unknown, Inside, Outside };
+
     QString m_currentHint;
+    Pointer m_pointer = Pointer::Unknown;
     QPoint m_pointerPos;
-    bool m_pointerPosKnown = false;
 };
 
 #endif

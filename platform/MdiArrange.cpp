@@ -1,0 +1,57 @@
+#include "MdiArrange.h"
+
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QList<QMdiSubWindow *> visibleSubWindows(QMdiArea *area, bool minimized)
+{
+    QList<QMdiSubWindow *> windows;
+    const QList<QMdiSubWindow *> all = area->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *window : all) {
+        if (window->isVisible() && window->isMinimized() == minimized)
+            windows.append(window);
+    }
+    return windows;
+}
+
+} // namespace
+
+void tileHorizontally(QMdiArea *area)
+{
+    const QList<QMdiSubWindow *> windows = visibleSubWindows(area, false);
+    if (windows.isEmpty())
+        return;
+    const QRect space = area->viewport()->rect();
+    const int height = space.height() / int(windows.size());
+    int top = space.top();
+    for (QMdiSubWindow *window : windows) {
+        if (window->isMaximized())
+            window->showNormal();
+        window->setGeometry(space.left(), top, space.width(), height);
+        top += height;
+    }
+}
+
+void arrangeIcons(QMdiArea *area)
+{
+    const QList<QMdiSubWindow *> icons = visibleSubWindows(area, true);
+    const QRect space = area->viewport()->rect();
+    int left = space.left();
+    int bottom = space.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow *icon : icons) {
+        const QSize size = icon->size();
+        // A full row continues on the row above, as the icons fill upwards.
+        if (left > space.left() && left + size.width() > space.right() + 1) {
+            left = space.left();
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        rowHeight = qMax(rowHeight, size.height());
+        icon->move(left, bottom - size.height());
+        left += size.width();
+    }
+}

@@ -1,0 +1,80 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+RadioGroup::RadioGroup(QWidget *parent) : RadioGroup(QString(), parent)
+{
+}
+
+RadioGroup::RadioGroup(const QString &title, QWidget *parent)
+    : QGroupBox(title, parent), m_buttons(new QButtonGroup(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 0, 4, 2);
+    layout->setSpacing(0);
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    clearItems();
+    for (const QString &text : items) {
+        auto *button = new QRadioButton(text, this);
+        // Each item takes an equal share of the height, as the items of a
+        // classic radio group are spread evenly below the caption.
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        m_buttons->addButton(button, int(m_items.size()));
+        layout()->addWidget(button);
+        m_items.append(button);
+    }
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList texts;
+    for (const QRadioButton *button : m_items)
+        texts.append(button->text());
+    return texts;
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_buttons->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < m_items.size()) {
+        m_items.at(index)->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its last checked button.
+    m_buttons->setExclusive(false);
+    for (QRadioButton *button : m_items)
+        button->setChecked(false);
+    m_buttons->setExclusive(true);
+}
+
+void RadioGroup::setColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+QRadioButton *RadioGroup::item(int i) const
+{
+    return m_items.value(i);
+}
+
+void RadioGroup::clearItems()
+{
+    for (QRadioButton *button : m_items) {
+        m_buttons->removeButton(button);
+        delete button;
+    }
+    m_items.clear();
+}
