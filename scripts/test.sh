@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every test. Without a display the window tests get a private Xvfb server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+run_ctest() { ctest --test-dir build --output-on-failure -j "$(nproc)"; }
+if [ -n "${DISPLAY:-}" ]; then
+  run_ctest
+else
+  export -f run_ctest
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_ctest
+fi

@@ -1,0 +1,137 @@
+#include "GridText.h"
+#include "Sudokurecursionunit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+// Random grids of every kind the solver meets: sparse and dense, with one, several or no
+// solutions, and a few whose givens clash. Each is counted by the pruned search and by the
+// plain search it stands in for; both must give the same count and the same result.
+class RandomGrids
+{
+public:
+    explicit RandomGrids(uint32_t seed) : random(seed) {}
+
+    GridArray Next()
+    {
+        const GridArray solution = RandomSolution();
+        GridArray grid{};
+        const int kind = Draw(10);
+        const int givens = kind < 3 ? Draw(26) : kind < 7 ? 22 + Draw(24) : 45 + Draw(37);
+        std::array<int, 81> cells;
+        std::iota(cells.begin(), cells.end(), 0);
+        std::shuffle(cells.begin(), cells.end(), random);
+        for (int i = 0; i < givens; ++i)
+            grid[cells[i]] = solution[cells[i]];
+        if (kind == 9 || Draw(4) == 0)
+            ChangeGivens(grid, 1 + Draw(2), Draw(8) == 0);
+        return grid;
+    }
+
+private:
+    int Draw(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
+
+    GridArray RandomSolution()
+    {
+        static const GridArray base = ParseGrid("123456789 456789123 789123456 214365897 "
+                                                "365897214 897214365 531642978 648971532 972538641");
+        std::array<int, 10> digits;
+        std::iota(digits.begin(), digits.end(), 0);
+        std::shuffle(digits.begin() + 1, digits.end(), random);
+        const std::array<int, 9> rows = LinePermutation(), cols = LinePermutation();
+        const bool transpose = Draw(2) == 1;
+        GridArray grid{};
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) {
+                const int from = transpose ? cols[c] * 9 + rows[r] : rows[r] * 9 + cols[c];
+                grid[r * 9 + c] = static_cast<int16_t>(digits[base[from]]);
+            }
+        return grid;
+    }
+
+    // Bands shuffled, and the lines inside each band.
+    std::array<int, 9> LinePermutation()
+    {
+        std::array<int, 3> bands = {0, 1, 2};
+        std::shuffle(bands.begin(), bands.end(), random);
+        std::array<int, 9> lines;
+        for (int b = 0; b < 3; ++b) {
+            std::array<int, 3> inside = {0, 1, 2};
+            std::shuffle(inside.begin(), inside.end(), random);
+            for (int k = 0; k < 3; ++k)
+                lines[b * 3 + k] = bands[b] * 3 + inside[k];
+        }
+        return lines;
+    }
+
+    // Gives some givens another digit: without clashes the grid then mostly has no solution.
+    void ChangeGivens(GridArray &grid, int count, bool allowClash)
+    {
+        for (int changed = 0, tries = 0; changed < count && tries < 200; ++tries) {
+            const int cell = Draw(81);
+            const int16_t digit = static_cast<int16_t>(1 + Draw(9));
+            if (grid[cell] == digit)
+                continue;
+            GridArray changedGrid = grid;
+            changedGrid[cell] = digit;
+            if (!allowClash && Clashes(changedGrid, cell))
+                continue;
+            grid = changedGrid;
+            ++changed;
+        }
+    }
+
+    static bool Clashes(const GridArray &grid, int cell)
+    {
+        const int row = cell / 9, col = cell % 9;
+        for (int other = 0; other < 81; ++other) {
+            const int r = other / 9, c = other % 9;
+            const bool peer = other != cell &&
+                              (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
+            if (peer && grid[other] == grid[cell])
+                return true;
+        }
+        return false;
+    }
+
+    std::mt19937 random;
+};
+
+TEST(PrunedSearch, AgreesWithThePlainSearchOnTenThousandRandomGrids)
+{
+    constexpr int Wanted = 10000;
+    RandomGrids grids(20261216);
+    int compared = 0, skipped = 0;
+    int byCount[3] = {};
+    while (compared < Wanted && skipped < Wanted) {
+        const GridArray grid = grids.Next();
+        SudokuRecursion plain(grid.data());
+        SearchStats budget;
+        budget.childBudget = 3000;
+        const uint16_t plainCount = plain.CountSolutionsPlain(&budget);
+        if (budget.exhausted) {
+            ++skipped;
+            continue;
+        }
+        SudokuRecursion pruned(grid.data());
+        const uint16_t prunedCount = pruned.CountSolutions();
+        ASSERT_EQ(prunedCount, plainCount) << GridToText(grid.data());
+        ASSERT_EQ(GridToText(pruned.result), GridToText(plain.result)) << GridToText(grid.data());
+        ++byCount[std::min<int>(plainCount, 2)];
+        ++compared;
+    }
+    EXPECT_EQ(compared, Wanted);
+    // The grids must cover every answer, or the comparison proves little.
+    EXPECT_GT(byCount[0], Wanted / 20);
+    EXPECT_GT(byCount[1], Wanted / 20);
+    EXPECT_GT(byCount[2], Wanted / 20);
+    std::printf("compared %d grids (%d without solution, %d with one, %d with several), "
+                "skipped %d\n", compared, byCount[0], byCount[1], byCount[2], skipped);
+}
+
+} // namespace
