@@ -1,0 +1,62 @@
+#include "GameTable.h"
+
+#include "SudokuChildUnit.h"
+#include "SudokuMainUnit.h"
+#include "engine/Sudokuclassunit.h"
+#include "platform/DigitCell.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+Sudoku *GamePuzzles[MaxGameSlots];
+QPointer<TSudokuChild> GameWindows[MaxGameSlots];
+DigitCell *GameCells[9][9][MaxGameSlots];
+uint16_t GameSolveCounts[MaxGameSlots];
+
+TSudokuChild *ActiveGameWindow = nullptr;
+int16_t GameCount = -1;
+int16_t CurrentGame = -1;
+bool CellEventsEnabled = false;
+int16_t NewGameCount = 0;
+
+void FindActiveGame()
+{
+    QMdiSubWindow *active = SudokuMain->MdiArea->currentSubWindow();
+    ActiveGameWindow = active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
+    if (!ActiveGameWindow)
+        return;
+    for (int16_t slot = 0; slot < MaxGameSlots; ++slot) {
+        if (GameWindows[slot] == ActiveGameWindow)
+            CurrentGame = slot;
+    }
+}
+
+int16_t ReadCellDigit(const DigitCell *cell)
+{
+    const QString text = cell->text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t first = text.at(0).unicode();
+    if (first < u'0' || first > u'9')
+        return 0;
+    return static_cast<int16_t>(first - u'0');
+}
+
+void ResetGameTable()
+{
+    for (int slot = 0; slot < MaxGameSlots; ++slot) {
+        delete GamePuzzles[slot];
+        GamePuzzles[slot] = nullptr;
+        GameWindows[slot] = nullptr;
+        GameSolveCounts[slot] = 0;
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 9; ++col)
+                GameCells[row][col][slot] = nullptr;
+        }
+    }
+    ActiveGameWindow = nullptr;
+    GameCount = -1;
+    CurrentGame = -1;
+    CellEventsEnabled = false;
+    NewGameCount = 0;
+}

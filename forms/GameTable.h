@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+
+#include <cstdint>
+
+class DigitCell;
+class Sudoku;
+class TSudokuChild;
+
+// The program-wide table that ties each game window to its puzzle and its cells.
+// Slot s belongs to the s-th game window created; a slot is filled once and never reused.
+constexpr int MaxGameSlots = 10;
+
+extern Sudoku *GamePuzzles[MaxGameSlots];
+// A guarded pointer, so a closed window leaves its slot empty and the lookup never
+// mistakes a new window for a freed one.
+extern QPointer<TSudokuChild> GameWindows[MaxGameSlots];
+extern DigitCell *GameCells[9][9][MaxGameSlots];
+// How many solutions each game's puzzle has: 1 after New, the solver's count after Solve.
+extern uint16_t GameSolveCounts[MaxGameSlots];
+
+extern TSudokuChild *ActiveGameWindow;
+extern int16_t GameCount;
+extern int16_t CurrentGame;
+// While false the cells' change handler ignores every change, so that whole boards can be
+// written without testing each digit.
+extern bool CellEventsEnabled;
+extern int16_t NewGameCount;
+
+// Finds the frame's active game window and its slot.
+void FindActiveGame();
+
+// The digit a cell shows, or 0 when it shows none.
+int16_t ReadCellDigit(const DigitCell *cell);
+
+// Returns the table to its state at program start, freeing the puzzles; for tests that
+// build one frame after another.
+void ResetGameTable();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui_SudokuChildUnit.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// A game window: one puzzle on a board of 81 cells, the play buttons, the solver panel
+// and the game clock.
+class TSudokuChild : public QWidget, public Ui::TSudokuChild
+{
+    Q_OBJECT
+
+public:
+    // Opens a new game window, maximized in the area, with a freshly generated Easy puzzle.
+    explicit TSudokuChild(QMdiArea *area);
+
+    QMdiSubWindow *subWindow() const;
+
+    // One step of the game clock; the frame's timer calls it for the active window.
+    void AdvanceClock();
+
+    int32_t ClockHours = 0;
+    int32_t ClockMinutes = 0;
+    int32_t ClockSeconds = 0;
+    bool ClockRunning = false;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setDesignedLook();
+    void setDesignedHints();
+    void setDesignedTabOrder();
+    int16_t takeNextSlot();
+    void showFirstPuzzle(int16_t slot);
+    DigitCell *designedCell(int row, int col) const;
+
+    QMdiSubWindow *mdiSubWindow = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "SudokuMainUnit.h"
+
+#include "DesignedLook.h"
+#include "GameTable.h"
+#include "SudokuAboutUnit.h"
+#include "SudokuChildUnit.h"
+#include "platform/HintRouter.h"
+#include "platform/MdiArrange.h"
+
+#include <QMdiSubWindow>
+#include <QTimer>
+
+TSudokuMain *SudokuMain = nullptr;
+
+TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTimer(this))
+{
+    setupUi(this);
+    setDesignedLook();
+    connectMenu();
+
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TSudokuMain::Timer1Timer);
+    Timer1->start();
+
+    FormCreate();
+}
+
+void TSudokuMain::setStatusText(const QString &text)
+{
+    SudokuStatusBar->showMessage(text);
+}
+
+QString TSudokuMain::statusText() const
+{
+    return SudokuStatusBar->currentMessage();
+}
+
+void TSudokuMain::About1Click()
+{
+    AboutVelmora->exec();
+}
+
+void TSudokuMain::Tile1Click()
+{
+    tileHorizontally(MdiArea);
+}
+
+void TSudokuMain::Cascade1Click()
+{
+    MdiArea->cascadeSubWindows();
+}
+
+void TSudokuMain::ArrangeAll1Click()
+{
+    arrangeIcons(MdiArea);
+}
+
+void TSudokuMain::New1Click()
+{
+    ++NewGameCount;
+    if (NewGameCount > 3) {
+        setStatusText(tr("Max number of windows !"));
+        return;
+    }
+    auto *game = new TSudokuChild(MdiArea);
+    game->setWindowTitle(tr("New Game %1").arg(NewGameCount));
+    game->subWindow()->showNormal();
+    MdiArea->cascadeSubWindows();
+    MdiArea->setActiveSubWindow(game->subWindow());
+}
+
+void TSudokuMain::Exit1Click()
+{
+    close();
+}
+
+void TSudokuMain::Timer1Timer()
+{
+    QMdiSubWindow *active = MdiArea->currentSubWindow();
+    auto *game = active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
+    if (game && game->ClockRunning)
+        game->AdvanceClock();
+}
+
+bool TSudokuMain::event(QEvent *event)
+{
+    // The message line carries only command results and hints; Qt's own status tips
+    // (menus emit empty ones) would wipe a result the player has not read yet.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
+void TSudokuMain::FormCreate()
+{
+    hintRouter = new HintRouter(this);
+    connect(hintRouter, &HintRouter::hintChanged, this, &TSudokuMain::HintToStatusBar);
+}
+
+void TSudokuMain::HintToStatusBar(const QString &hint)
+{
+    setStatusText(hint);
+}
+
+void TSudokuMain::setDesignedLook()
+{
+    move(321, 111);
+    setFont(designedFont(QStringLiteral("MS Sans Serif"), 11));
+    SudokuStatusBar->setFont(designedFont(QStringLiteral("Times New Roman"), 16));
+    QPalette statusPalette = SudokuStatusBar->palette();
+    statusPalette.setColor(QPalette::WindowText, Qt::blue);
+    SudokuStatusBar->setPalette(statusPalette);
+    SudokuStatusBar->setSizeGripEnabled(true);
+}
+
+void TSudokuMain::connectMenu()
+{
+    connect(New1, &QAction::triggered, this, &TSudokuMain::New1Click);
+    connect(Exit1, &QAction::triggered, this, &TSudokuMain::Exit1Click);
+    connect(Tile1, &QAction::triggered, this, &TSudokuMain::Tile1Click);
+    connect(Cascade1, &QAction::triggered, this, &TSudokuMain::Cascade1Click);
+    connect(ArrangeAll1, &QAction::triggered, this, &TSudokuMain::ArrangeAll1Click);
+    connect(About1, &QAction::triggered, this, &TSudokuMain::About1Click);
+}

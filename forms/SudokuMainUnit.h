@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui_SudokuMainUnit.h"
+
+#include <QMainWindow>
+
+class HintRouter;
+class QTimer;
+
+// The frame window: holds the game windows, the menu, the program's one message line
+// and the timer that drives the clock of the active game.
+class TSudokuMain : public QMainWindow, public Ui::TSudokuMain
+{
+    Q_OBJECT
+
+public:
+    explicit TSudokuMain(QWidget *parent = nullptr);
+
+    // The message line shared by all game windows; each text replaces the previous one.
+    void setStatusText(const QString &text);
+    QString statusText() const;
+
+    QTimer *Timer1;
+
+public slots:
+    void About1Click();
+    void Tile1Click();
+    void Cascade1Click();
+    void ArrangeAll1Click();
+    void New1Click();
+    void Exit1Click();
+    void Timer1Timer();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void FormCreate();
+    void HintToStatusBar(const QString &hint);
+    void setDesignedLook();
+    void connectMenu();
+
+    HintRouter *hintRouter = nullptr;
+};
+
+// The program's one frame window.
+extern TSudokuMain *SudokuMain;
