@@ -1,0 +1,66 @@
+#include "FrameFixture.h"
+
+#include <QTimer>
+
+#include <functional>
+
+using AboutBoxTest = FrameFixture;
+
+namespace {
+
+// Runs Help > About... and, once the box is up, the given steps; they must close it.
+void whileAboutIsOpen(const std::function<void()> &steps)
+{
+    QTimer::singleShot(0, AboutVelmora, steps);
+    SudokuMain->About1->trigger();
+}
+
+} // namespace
+
+TEST_F(AboutBoxTest, EscapeLeavesTheBoxOpenAndEnterClosesIt)
+{
+    bool modal = false;
+    bool openAfterEscape = false;
+    whileAboutIsOpen([&] {
+        modal = AboutVelmora->isModal();
+        QTest::keyClick(AboutVelmora, Qt::Key_Escape);
+        openAfterEscape = AboutVelmora->isVisible();
+        QTest::keyClick(AboutVelmora, Qt::Key_Return);
+    });
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_FALSE(AboutVelmora->isVisible());
+    EXPECT_EQ(AboutVelmora->result(), QDialog::Accepted);
+}
+
+TEST_F(AboutBoxTest, OpensCentredFirstAndLaterWhereItWasClosed)
+{
+    QPoint firstPlace;
+    whileAboutIsOpen([&] {
+        firstPlace = AboutVelmora->geometry().center();
+        AboutVelmora->move(40, 50);
+        AboutVelmora->OKButton->click();
+    });
+    const QPoint screenCentre = AboutVelmora->screen()->availableGeometry().center();
+    EXPECT_LE((firstPlace - screenCentre).manhattanLength(), 2);
+
+    QPoint secondPlace;
+    whileAboutIsOpen([&] {
+        secondPlace = AboutVelmora->pos();
+        AboutVelmora->close();
+    });
+    EXPECT_EQ(secondPlace, QPoint(40, 50));
+    EXPECT_EQ(AboutVelmora->result(), QDialog::Rejected);
+}
+
+TEST_F(AboutBoxTest, IsFixedInSizeAndShowsTheProductTexts)
+{
+    EXPECT_EQ(AboutVelmora->minimumSize(), QSize(298, 213));
+    EXPECT_EQ(AboutVelmora->maximumSize(), QSize(298, 213));
+    EXPECT_EQ(AboutVelmora->windowTitle(), "About");
+    EXPECT_EQ(AboutVelmora->ProductName->text(), "Product Name:   Ovelin Sudoku");
+    EXPECT_EQ(AboutVelmora->Version->text(), "Version:   2.0");
+    EXPECT_EQ(AboutVelmora->Comments->text(), "Comments:   Enjoy!");
+    EXPECT_TRUE(AboutVelmora->OKButton->isDefault());
+    EXPECT_EQ(AboutVelmora->Image1->pixmap().size(), QSize(48, 48));
+}
