@@ -10,6 +10,21 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QWidget *topLevelWidgetOf(const QWindow *window)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 HintRouter::HintRouter(QObject *parent) : QObject(parent)
 {
@@ -32,32 +47,41 @@ void HintRouter::refresh()
     emit hintChanged(m_currentHint);
 }
 
-// The pointer position is taken from the mouse events the program receives,
-// so synthesized events (as from QTest) count as much as the real pointer.
+// The pointer is followed through the mouse events the program's windows
+// receive, so synthesized events (as from QTest) count as much as the real
+// pointer, and the widget under it is found from the program's own geometry
+// without asking the window system which window lies on top.
 bool HintRouter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!watched->isWindowType())
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWindow *>(watched);
+
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        m_pointer = Pointer::Inside;
-        m_pointerPos = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        trackPointer(window, static_cast<QMouseEvent *>(event)->position().toPoint());
         break;
     case QEvent::Enter:
-        m_pointer = Pointer::Inside;
-        m_pointerPos = static_cast<QEnterEvent *>(event)->globalPosition().toPoint();
+        trackPointer(window, static_cast<QEnterEvent *>(event)->position().toPoint());
         break;
     case QEvent::Leave:
-        // Leaving a top-level window without entering another of ours means
-        // the pointer is over no widget of the program; an Enter follows at
-        // once otherwise.
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            m_pointer = Pointer::Outside;
+        // Entering another window of the program follows with its own event.
+        if (m_pointerWindow && m_pointerWindow->windowHandle() == window)
+            m_pointerWindow.clear();
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void HintRouter::trackPointer(const QWindow *window, const QPoint &pos)
+{
+    m_pointerTracked = true;
+    m_pointerWindow = topLevelWidgetOf(window);
+    m_pointerPos = pos;
 }
 
 QString HintRouter::hintUnderPointer() const
@@ -72,15 +96,13 @@ QString HintRouter::hintUnderPointer() const
 
 QWidget *HintRouter::widgetUnderPointer() const
 {
-    switch (m_pointer) {
-    case Pointer::Unknown:
+    // Before the first mouse event only the window system knows.
+    if (!m_pointerTracked)
         return QApplication::widgetAt(QCursor::pos());
-    case Pointer::Inside:
-        return QApplication::widgetAt(m_pointerPos);
-    case Pointer::Outside:
-        break;
-    }
-    return nullptr;
+    if (!m_pointerWindow || !m_pointerWindow->rect().contains(m_pointerPos))
+        return nullptr;
+    QWidget *child = m_pointerWindow->childAt(m_pointerPos);
+    return child ? child : m_pointerWindow.data();
 }
 
 bool HintRouter::menuIsBrowsed()

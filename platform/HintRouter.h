@@ -3,9 +3,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
+class QWindow;
 
 // Keeps the application's current hint: the long hint of the widget under the
 // pointer (or of its nearest ancestor that has one), recomputed whenever the
@@ -27,16 +29,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void trackPointer(const QWindow *window, const QPoint &pos);
     QString hintUnderPointer() const;
     QWidget *widgetUnderPointer() const;
     static bool menuIsBrowsed();
 
-    // Until the first mouse event, where the pointer is must be asked of the
-    // window system.
-    enum class Pointer { Unknown, Inside, Outside };
-
     QString m_currentHint;
-    Pointer m_pointer = Pointer::Unknown;
+    bool m_pointerTracked = false;
+    // The top-level widget the pointer was last seen in (null when it left
+    // the program), and where in it.
+    QPointer<QWidget> m_pointerWindow;
     QPoint m_pointerPos;
 };
 

@@ -1,0 +1,91 @@
+#include "DigitCell.h"
+#include "Hint.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+class DigitCellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cell.resize(30, 30);
+        cell.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    }
+
+    DigitCell cell;
+};
+
+TEST_F(DigitCellTest, HoldsOneCentredCharacter)
+{
+    EXPECT_EQ(cell.maxLength(), 1);
+    EXPECT_EQ(cell.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QTest::keyClicks(&cell, QStringLiteral("12"));
+    EXPECT_EQ(cell.text(), QStringLiteral("1"));
+}
+
+TEST_F(DigitCellTest, TypingIntoAFullCellChangesNothingUntilTheCharacterIsSelectedOrDeleted)
+{
+    QSignalSpy changes(&cell, &DigitCell::changed);
+    QTest::keyClick(&cell, Qt::Key_5);
+    EXPECT_EQ(changes.count(), 1);
+
+    QTest::keyClick(&cell, Qt::Key_Home);
+    QTest::keyClick(&cell, Qt::Key_7);
+    EXPECT_EQ(cell.text(), QStringLiteral("5"));
+    EXPECT_EQ(changes.count(), 1);
+
+    QTest::keyClick(&cell, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(&cell, Qt::Key_7);
+    EXPECT_EQ(cell.text(), QStringLiteral("7"));
+    EXPECT_EQ(changes.count(), 2);
+
+    QTest::keyClick(&cell, Qt::Key_Backspace);
+    QTest::keyClick(&cell, Qt::Key_3);
+    EXPECT_EQ(cell.text(), QStringLiteral("3"));
+    EXPECT_EQ(changes.count(), 4);
+}
+
+TEST_F(DigitCellTest, SignalsTextSetByTheProgramButNotTheSameTextAgain)
+{
+    QSignalSpy changes(&cell, &DigitCell::changed);
+    cell.setText(QStringLiteral("4"));
+    EXPECT_EQ(changes.count(), 1);
+    cell.setText(QStringLiteral("4"));
+    EXPECT_EQ(changes.count(), 1);
+    cell.setText(QString());
+    EXPECT_EQ(changes.count(), 2);
+    cell.setText(QString());
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(DigitCellTest, AppearanceChangesSignalNothing)
+{
+    cell.setText(QStringLiteral("9"));
+    QSignalSpy changes(&cell, &DigitCell::changed);
+
+    cell.setReadOnly(true);
+    cell.setFontColor(Qt::red);
+    setHint(&cell, QStringLiteral("1, 4, 9"));
+    setShowHint(&cell, true);
+    cell.setReadOnly(false);
+
+    EXPECT_EQ(cell.fontColor(), QColor(Qt::red));
+    EXPECT_EQ(cell.text(), QStringLiteral("9"));
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(DigitCellTest, ReadOnlyCellIgnoresTyping)
+{
+    cell.setText(QStringLiteral("6"));
+    cell.setReadOnly(true);
+    QSignalSpy changes(&cell, &DigitCell::changed);
+    cell.selectAll();
+    QTest::keyClick(&cell, Qt::Key_2);
+    QTest::keyClick(&cell, Qt::Key_Delete);
+    EXPECT_EQ(cell.text(), QStringLiteral("6"));
+    EXPECT_EQ(changes.count(), 0);
+}
