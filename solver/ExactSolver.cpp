@@ -7,33 +7,46 @@ namespace {
 
 using Grid::AllDigits;
 
-struct Units {
-    int8_t cells[27][9]; // rows 0-8, columns 9-17, boxes 18-26
-    Units()
+struct Tables {
+    int8_t units[27][9]; // rows 0-8, columns 9-17, boxes 18-26
+    int8_t peers[81][20];
+    int8_t digitCount[512]; // the size of each digit set
+    Tables()
     {
+        for (int set = 0; set < 512; ++set)
+            digitCount[set] = static_cast<int8_t>(set == 0 ? 0 : digitCount[set & (set - 1)] + 1);
         for (int u = 0; u < 9; ++u)
             for (int k = 0; k < 9; ++k) {
-                cells[u][k] = static_cast<int8_t>(u * 9 + k);
-                cells[9 + u][k] = static_cast<int8_t>(k * 9 + u);
-                cells[18 + u][k] = static_cast<int8_t>((u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3);
+                units[u][k] = static_cast<int8_t>(u * 9 + k);
+                units[9 + u][k] = static_cast<int8_t>(k * 9 + u);
+                units[18 + u][k] = static_cast<int8_t>((u / 3 * 3 + k / 3) * 9 + u % 3 * 3 + k % 3);
             }
+        for (int cell = 0; cell < Grid::Cells; ++cell) {
+            int count = 0;
+            for (int other = 0; other < Grid::Cells; ++other)
+                if (other != cell && (Grid::RowOf(other) == Grid::RowOf(cell) ||
+                                      Grid::ColOf(other) == Grid::ColOf(cell) ||
+                                      Grid::BoxOf(other) == Grid::BoxOf(cell)))
+                    peers[cell][count++] = static_cast<int8_t>(other);
+        }
     }
 };
-const Units units;
+const Tables tables;
 
-// One node of the search: the digits placed so far and, per unit, the set of digits it holds.
+// One node of the search: the digits placed so far and the candidates of the empty cells,
+// kept up to date as digits are placed (a filled cell has none).
 struct Board {
     int8_t cells[81];
-    uint16_t rows[9], cols[9], boxes[9];
+    uint16_t candidates[81];
     int empty;
 
     void Place(int cell, int digit)
     {
         const uint16_t bit = 1u << (digit - 1);
         cells[cell] = static_cast<int8_t>(digit);
-        rows[Grid::RowOf(cell)] |= bit;
-        cols[Grid::ColOf(cell)] |= bit;
-        boxes[Grid::BoxOf(cell)] |= bit;
+        candidates[cell] = 0;
+        for (int8_t peer : tables.peers[cell])
+            candidates[peer] &= ~bit;
         --empty;
     }
 };
@@ -48,27 +61,22 @@ public:
 
     int Run(const int16_t grid[81])
     {
-        Board board{};
+        Board board;
         board.empty = Grid::Cells;
         for (int cell = 0; cell < Grid::Cells; ++cell) {
             board.cells[cell] = 0;
+            board.candidates[cell] = AllDigits;
+        }
+        for (int cell = 0; cell < Grid::Cells; ++cell)
             if (grid[cell] != 0)
                 board.Place(cell, grid[cell]);
-        }
+        if (bannedCell >= 0)
+            board.candidates[bannedCell] &= ~bannedDigits;
         Explore(board);
         return found;
     }
 
 private:
-    uint16_t Candidates(const Board &board, int cell) const
-    {
-        uint16_t allowed = AllDigits & ~(board.rows[Grid::RowOf(cell)] |
-                                         board.cols[Grid::ColOf(cell)] |
-                                         board.boxes[Grid::BoxOf(cell)]);
-        if (cell == bannedCell)
-            allowed &= ~bannedDigits;
-        return allowed;
-    }
 
     enum class Outcome { Stuck, Progress, Contradiction };
 
@@ -81,10 +89,10 @@ private:
         for (int cell = 0; cell < Grid::Cells; ++cell) {
             if (board.cells[cell] != 0)
                 continue;
-            const uint16_t allowed = Candidates(board, cell);
+            const uint16_t allowed = board.candidates[cell];
             if (allowed == 0)
                 return Outcome::Contradiction;
-            const int count = __builtin_popcount(allowed);
+            const int count = tables.digitCount[allowed];
             if (count == 1) {
                 board.Place(cell, __builtin_ctz(allowed) + 1);
                 outcome = Outcome::Progress;
@@ -100,7 +108,7 @@ private:
     Outcome PlaceSinglePlaces(Board &board) const
     {
         Outcome outcome = Outcome::Stuck;
-        for (const auto &unit : units.cells) {
+        for (const auto &unit : tables.units) {
             uint16_t present = 0, once = 0, twice = 0;
             uint16_t allowed[9];
             for (int k = 0; k < 9; ++k) {
@@ -110,7 +118,7 @@ private:
                     present |= 1u << (board.cells[cell] - 1);
                     continue;
                 }
-                allowed[k] = Candidates(board, cell);
+                allowed[k] = board.candidates[cell];
                 twice |= once & allowed[k];
                 once |= allowed[k];
             }
@@ -150,7 +158,7 @@ private:
             if (places == Outcome::Stuck)
                 break;
         }
-        for (uint16_t allowed = Candidates(board, bestCell); allowed != 0; allowed &= allowed - 1) {
+        for (uint16_t allowed = board.candidates[bestCell]; allowed != 0; allowed &= allowed - 1) {
             Board child = board;
             child.Place(bestCell, __builtin_ctz(allowed) + 1);
             Explore(child);
