@@ -16,8 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 // Times one call per item and reports the median, mean and worst time in microseconds
 // alongside the benchmark's own figures.
-template <typename Call>
-void TimeEach(benchmark::State &state, size_t items, Call call)
+template <typename Call> void TimeEach(benchmark::State &state, size_t items, Call call)
 {
     std::vector<double> micros;
     size_t item = 0;
@@ -89,10 +88,7 @@ void CountCollection(benchmark::State &state, const char *path)
     TimeEach(state, puzzles.size(), [&](size_t i) { benchmark::DoNotOptimize(Count(puzzles[i])); });
 }
 
-void BM_CountTop95(benchmark::State &state)
-{
-    CountCollection(state, TOP95_PATH);
-}
+void BM_CountTop95(benchmark::State &state) { CountCollection(state, TOP95_PATH); }
 BENCHMARK(BM_CountTop95);
 
 // Puzzles of another program, one per line, named by OVELIN_BENCH_PUZZLES.

@@ -25,10 +25,7 @@ uint32_t FreshSeed()
 
 } // namespace
 
-Sudoku::Sudoku()
-{
-    Clear();
-}
+Sudoku::Sudoku() { Clear(); }
 
 Sudoku::Sudoku(int16_t level)
 {
@@ -56,10 +53,7 @@ bool Sudoku::IsBoardValid() const
     return true;
 }
 
-void Sudoku::Seed(uint32_t seed)
-{
-    randomState = seed;
-}
+void Sudoku::Seed(uint32_t seed) { randomState = seed; }
 
 int Sudoku::Rand()
 {
@@ -67,10 +61,7 @@ int Sudoku::Rand()
     return static_cast<int>((randomState >> 16) & 0x7FFF);
 }
 
-void Sudoku::Generate(int16_t level)
-{
-    Generate(level, FreshSeed());
-}
+void Sudoku::Generate(int16_t level) { Generate(level, FreshSeed()); }
 
 void Sudoku::Generate(int16_t level, uint32_t seed)
 {
@@ -126,10 +117,7 @@ bool Sudoku::FillRow(int16_t row)
     return true;
 }
 
-void Sudoku::ClearRow(int16_t row)
-{
-    std::fill(solution + row * 9, solution + row * 9 + 9, 0);
-}
+void Sudoku::ClearRow(int16_t row) { std::fill(solution + row * 9, solution + row * 9 + 9, 0); }
 
 bool Sudoku::PlaceRandomDigit(int16_t index)
 {
@@ -156,10 +144,7 @@ bool Sudoku::PlaceRandomDigit(int16_t index)
     return false;
 }
 
-void Sudoku::GiveHelp()
-{
-    GiveHelp(FreshSeed());
-}
+void Sudoku::GiveHelp() { GiveHelp(FreshSeed()); }
 
 void Sudoku::GiveHelp(uint32_t seed)
 {
@@ -169,7 +154,4 @@ void Sudoku::GiveHelp(uint32_t seed)
             board[cell] = solution[cell];
 }
 
-void Sudoku::ComputePossibles()
-{
-    Grid::WriteCandidateLayers(board, possibles, false);
-}
+void Sudoku::ComputePossibles() { Grid::WriteCandidateLayers(board, possibles, false); }

@@ -56,8 +56,7 @@ class Search
 public:
     Search(int limit, int16_t (*solutions)[81], int bannedCell, uint16_t bannedDigits)
         : limit(limit), solutions(solutions), bannedCell(bannedCell), bannedDigits(bannedDigits)
-    {
-    }
+    {}
 
     int Run(const int16_t grid[81])
     {
@@ -77,7 +76,6 @@ public:
     }
 
 private:
-
     enum class Outcome { Stuck, Progress, Contradiction };
 
     // Places every digit that is the only candidate of its cell; reports the empty cell

@@ -18,10 +18,7 @@ void CopyGrid(int16_t to[81], const int16_t from[81])
 
 } // namespace
 
-SudokuRecursion::SudokuRecursion(const int16_t grid[81])
-{
-    Load(grid);
-}
+SudokuRecursion::SudokuRecursion(const int16_t grid[81]) { Load(grid); }
 
 void SudokuRecursion::Load(const int16_t grid[81])
 {
@@ -135,8 +132,8 @@ bool SudokuRecursion::CountChild(bool pruned, uint16_t depth, SearchStats &stats
     ++stats.children;
     stats.deepestChain = std::max<uint16_t>(stats.deepestChain, depth + 1);
     auto child = std::make_unique<SudokuRecursion>(work);
-    const uint16_t count = pruned ? child->CountPruned(depth + 1, stats)
-                                  : child->CountPlain(depth + 1, stats);
+    const uint16_t count =
+        pruned ? child->CountPruned(depth + 1, stats) : child->CountPlain(depth + 1, stats);
     if (count != 0)
         CopyGrid(result, child->result);
     sum += count;

@@ -119,13 +119,28 @@ TEST_P(BoardValidity, FindsRepeatedDigits)
 INSTANTIATE_TEST_SUITE_P(
     Boards, BoardValidity,
     testing::Values(
-        ValidityCase{"Empty", ".................................................................................", true},
+        ValidityCase{
+            "Empty",
+            ".................................................................................",
+            true},
         ValidityCase{"CompleteValid", ValidGrid, true},
-        ValidityCase{"RepeatInBox", "7........ .7....... ......... ......... ......... ......... ......... ......... .........", false},
-        ValidityCase{"RepeatInRow", "......... ......... ......... ......... 3.......3 ......... ......... ......... .........", false},
-        ValidityCase{"RepeatInColumn", "......... ....8.... ......... ......... ......... ......... ......... ....8.... .........", false},
+        ValidityCase{"RepeatInBox",
+                     "7........ .7....... ......... ......... ......... ......... ......... "
+                     "......... .........",
+                     false},
+        ValidityCase{"RepeatInRow",
+                     "......... ......... ......... ......... 3.......3 ......... ......... "
+                     "......... .........",
+                     false},
+        ValidityCase{"RepeatInColumn",
+                     "......... ....8.... ......... ......... ......... ......... ......... "
+                     "....8.... .........",
+                     false},
         // No repeat, but (0,8) can take no digit: validity says nothing about solvability.
-        ValidityCase{"NotCompletable", "12345678. ......... ......... ......... ........9 ......... ......... ......... .........", true}),
+        ValidityCase{"NotCompletable",
+                     "12345678. ......... ......... ......... ........9 ......... ......... "
+                     "......... .........",
+                     true}),
     [](const testing::TestParamInfo<ValidityCase> &info) { return info.param.name; });
 
 TEST(SudokuClear, EmptiesEveryGridAndLayer)
@@ -383,8 +398,8 @@ TEST(SudokuPossibles, FollowTheBoardAfterHelp)
     const int row = cell / 9, col = cell % 9;
     for (int other = 0; other < 81; ++other) {
         const int r = other / 9, c = other % 9;
-        const bool peer = other != cell &&
-                          (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
+        const bool peer =
+            other != cell && (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
         if (peer) {
             EXPECT_EQ(sudoku.possibles[digit][other], 0) << other;
         }

@@ -38,8 +38,9 @@ private:
 
     GridArray RandomSolution()
     {
-        static const GridArray base = ParseGrid("123456789 456789123 789123456 214365897 "
-                                                "365897214 897214365 531642978 648971532 972538641");
+        static const GridArray base =
+            ParseGrid("123456789 456789123 789123456 214365897 "
+                      "365897214 897214365 531642978 648971532 972538641");
         std::array<int, 10> digits;
         std::iota(digits.begin(), digits.end(), 0);
         std::shuffle(digits.begin() + 1, digits.end(), random);
@@ -91,8 +92,8 @@ private:
         const int row = cell / 9, col = cell % 9;
         for (int other = 0; other < 81; ++other) {
             const int r = other / 9, c = other % 9;
-            const bool peer = other != cell &&
-                              (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
+            const bool peer =
+                other != cell && (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
             if (peer && grid[other] == grid[cell])
                 return true;
         }
@@ -131,7 +132,8 @@ TEST(PrunedSearch, AgreesWithThePlainSearchOnTenThousandRandomGrids)
     EXPECT_GT(byCount[1], Wanted / 20);
     EXPECT_GT(byCount[2], Wanted / 20);
     std::printf("compared %d grids (%d without solution, %d with one, %d with several), "
-                "skipped %d\n", compared, byCount[0], byCount[1], byCount[2], skipped);
+                "skipped %d\n",
+                compared, byCount[0], byCount[1], byCount[2], skipped);
 }
 
 } // namespace

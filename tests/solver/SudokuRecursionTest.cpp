@@ -91,7 +91,8 @@ TEST(SolverRecord, PlacementRuleReadsOnlyWork)
     const struct {
         int16_t row, col;
         bool allowed;
-    } cases[] = {{0, 8, false}, {8, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, true}, {1, 3, true}};
+    } cases[] = {{0, 8, false}, {8, 0, false}, {1, 1, false},
+                 {2, 2, false}, {3, 3, true},  {1, 3, true}};
     for (const auto &c : cases)
         EXPECT_EQ(record->IsAllowed(c.row, c.col, 5), c.allowed) << c.row << "," << c.col;
 
