@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QColor>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -13,7 +14,7 @@ RadioGroup::RadioGroup(const QString &title, QWidget *parent)
     : QGroupBox(title, parent), m_buttons(new QButtonGroup(this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 0, 4, 2);
+    layout->setContentsMargins(6, 0, 2, 2);
     layout->setSpacing(0);
 }
 
@@ -68,6 +69,26 @@ void RadioGroup::setColor(const QColor &color)
 QRadioButton *RadioGroup::item(int i) const
 {
     return m_items.value(i);
+}
+
+void RadioGroup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    if (title().isEmpty())
+        return;
+    const int padding = 2;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2 * padding, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 
 void RadioGroup::clearItems()

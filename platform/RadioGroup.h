@@ -9,7 +9,9 @@ class QButtonGroup;
 class QColor;
 class QRadioButton;
 
-// A captioned frame holding one exclusive choice among stacked items.
+// A captioned frame holding one exclusive choice among stacked items, drawn
+// as the classic radio group: an etched frame with the caption set into its
+// top line.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     void setColor(const QColor &color);
 
     QRadioButton *item(int i) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void clearItems();
