@@ -23,9 +23,9 @@ bool ErrorBoxApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        showError(QString::fromLocal8Bit(e.what()));
+        showErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showError(QString());
+        showErrorBox(QString());
     }
     return false;
 }
@@ -37,7 +37,7 @@ QString ErrorBoxApplication::errorBoxText(const QString &message)
     return message;
 }
 
-void ErrorBoxApplication::showError(const QString &message)
+void ErrorBoxApplication::showErrorBox(const QString &message)
 {
     QMessageBox::critical(activeWindow(), m_title, errorBoxText(message));
 }

@@ -21,9 +21,10 @@ public:
     // The message with a full stop appended when its last character sorts after ".".
     static QString errorBoxText(const QString &message);
 
-private:
-    void showError(const QString &message);
+    // Also for exceptions caught outside the event loop, as during start-up.
+    void showErrorBox(const QString &message);
 
+private:
     QString m_title;
 };
 

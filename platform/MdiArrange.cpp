@@ -24,7 +24,10 @@ void tileHorizontally(QMdiArea *area)
     const QList<QMdiSubWindow *> windows = visibleSubWindows(area, false);
     if (windows.isEmpty())
         return;
-    const QRect space = area->viewport()->rect();
+    QRect space = area->viewport()->rect();
+    // The tiles end above the icons of minimized windows, so none is hidden.
+    for (const QMdiSubWindow *icon : visibleSubWindows(area, true))
+        space.setBottom(qMin(space.bottom(), icon->geometry().top() - 1));
     const int height = space.height() / int(windows.size());
     int top = space.top();
     for (QMdiSubWindow *window : windows) {

@@ -4,7 +4,8 @@
 class QMdiArea;
 
 // The subwindows that are not minimized, stacked one above another in
-// creation order, each the full width of the area and of equal height.
+// creation order, each the full width of the area and of equal height,
+// above the icons of the minimized ones.
 void tileHorizontally(QMdiArea *area);
 
 // The minimized subwindows lined up along the bottom of the area, left to

@@ -28,17 +28,18 @@ protected:
     QList<QMdiSubWindow *> windows;
 };
 
-TEST_F(MdiArrangeTest, TileStacksTheOpenWindowsFullWidthInCreationOrder)
+TEST_F(MdiArrangeTest, TileStacksTheOpenWindowsFullWidthInCreationOrderAboveTheIcons)
 {
     windows[1]->showMinimized();
     windows[3]->showMaximized();
+    arrangeIcons(&area);
     const QRect iconBefore = windows[1]->geometry();
     // Activating the first window must not change the order.
     area.setActiveSubWindow(windows[0]);
 
     tileHorizontally(&area);
 
-    const int height = space().height() / 3;
+    const int height = iconBefore.top() / 3;
     EXPECT_EQ(windows[0]->geometry(), QRect(0, 0, space().width(), height));
     EXPECT_EQ(windows[2]->geometry(), QRect(0, height, space().width(), height));
     EXPECT_EQ(windows[3]->geometry(), QRect(0, 2 * height, space().width(), height));
