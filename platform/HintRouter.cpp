@@ -49,8 +49,7 @@ void HintRouter::refresh()
 
 // The pointer is followed through the mouse events the program's windows
 // receive, so synthesized events (as from QTest) count as much as the real
-// pointer, and the widget under it is found from the program's own geometry
-// without asking the window system which window lies on top.
+// pointer, and the widget under it is found from the program's own geometry.
 bool HintRouter::eventFilter(QObject *watched, QEvent *event)
 {
     if (!watched->isWindowType())
@@ -79,13 +78,27 @@ bool HintRouter::eventFilter(QObject *watched, QEvent *event)
 
 void HintRouter::trackPointer(const QWindow *window, const QPoint &pos)
 {
-    m_pointerTracked = true;
     m_pointerWindow = topLevelWidgetOf(window);
     m_pointerPos = pos;
 }
 
-QString HintRouter::hintUnderPointer() const
+// A pointer moved by the window system itself (at start, or warped by
+// QCursor::setPos) is seen here before its events arrive.
+void HintRouter::followCursor()
 {
+    const QPoint cursor = QCursor::pos();
+    if (cursor == m_cursorPos)
+        return;
+    m_cursorPos = cursor;
+    QWidget *widget = QApplication::widgetAt(cursor);
+    m_pointerWindow = widget ? widget->window() : nullptr;
+    if (m_pointerWindow)
+        m_pointerPos = m_pointerWindow->mapFromGlobal(cursor);
+}
+
+QString HintRouter::hintUnderPointer()
+{
+    followCursor();
     for (const QWidget *w = widgetUnderPointer(); w; w = w->parentWidget()) {
         const QString text = hint(w);
         if (!text.isEmpty())
@@ -96,9 +109,6 @@ QString HintRouter::hintUnderPointer() const
 
 QWidget *HintRouter::widgetUnderPointer() const
 {
-    // Before the first mouse event only the window system knows.
-    if (!m_pointerTracked)
-        return QApplication::widgetAt(QCursor::pos());
     if (!m_pointerWindow || !m_pointerWindow->rect().contains(m_pointerPos))
         return nullptr;
     QWidget *child = m_pointerWindow->childAt(m_pointerPos);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 class QWindow;
 
@@ -30,16 +32,18 @@ protected:
 
 private:
     void trackPointer(const QWindow *window, const QPoint &pos);
-    QString hintUnderPointer() const;
+    void followCursor();
+    QString hintUnderPointer();
     QWidget *widgetUnderPointer() const;
     static bool menuIsBrowsed();
 
     QString m_currentHint;
-    bool m_pointerTracked = false;
     // The top-level widget the pointer was last seen in (null when it left
     // the program), and where in it.
     QPointer<QWidget> m_pointerWindow;
     QPoint m_pointerPos;
+    // Where the window system last put the pointer; none at first.
+    std::optional<QPoint> m_cursorPos;
 };
 
 #endif
