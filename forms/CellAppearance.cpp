@@ -31,6 +31,12 @@ void showConfirmed(DigitCell *cell)
     cell->setFontColor(ConfirmedGreen);
 }
 
+void showEditable(DigitCell *cell)
+{
+    cell->setReadOnly(false);
+    cell->setFontColor(Qt::black);
+}
+
 void clearCellHint(DigitCell *cell)
 {
     setShowHint(cell, false);

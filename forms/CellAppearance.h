@@ -16,5 +16,8 @@ void showRevealed(DigitCell *cell, int16_t digit);
 // The player's own digit, found correct: dark green and fixed.
 void showConfirmed(DigitCell *cell);
 
+// Any cell made black and editable again, its text left as it is.
+void showEditable(DigitCell *cell);
+
 // Removes the candidate list a cell shows as its tooltip.
 void clearCellHint(DigitCell *cell);

@@ -3,12 +3,19 @@
 #include "CellAppearance.h"
 #include "DesignedLook.h"
 #include "GameTable.h"
+#include "SudokuMainUnit.h"
 #include "engine/Sudokuclassunit.h"
 #include "platform/Hint.h"
+#include "solver/Sudokurecursionunit.h"
 
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QSoundEffect>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +23,22 @@ namespace {
 QString clockText(int32_t value)
 {
     return value < 10 ? QStringLiteral("0%1").arg(value) : QString::number(value);
+}
+
+// The commands work on the game that FindActiveGame found last.
+Sudoku &activePuzzle()
+{
+    return *GamePuzzles[CurrentGame];
+}
+
+DigitCell *activeCell(int row, int col)
+{
+    return GameCells[row][col][CurrentGame];
+}
+
+void showStatus(const QString &text)
+{
+    SudokuMain->setStatusText(text);
 }
 
 } // namespace
@@ -26,6 +49,7 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     setDesignedLook();
     setDesignedHints();
     setDesignedTabOrder();
+    connectCommands();
 
     CellEventsEnabled = false;
     showFirstPuzzle(takeNextSlot());
@@ -62,6 +86,280 @@ void TSudokuChild::AdvanceClock()
     }
     segundos->setText(clockText(ClockSeconds));
     ++ClockSeconds;
+}
+
+void TSudokuChild::NewButtonClick()
+{
+    FindActiveGame();
+    NewButton->setCursor(Qt::WaitCursor);
+    showStatus(tr("Be patient. It can take several seconds !"));
+    CellEventsEnabled = false;
+    HelpButton->setEnabled(true);
+    CheckButton->setEnabled(true);
+    SolutionButton->setEnabled(true);
+    PossButton->setEnabled(true);
+    SolveButton->setEnabled(false);
+    InputButton->setEnabled(false);
+
+    Sudoku &puzzle = activePuzzle();
+    puzzle.Generate(static_cast<int16_t>(LevelRadioGroup->itemIndex()));
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = activeCell(row, col);
+            clearCellHint(cell);
+            const int16_t digit = puzzle.board[row * 9 + col];
+            if (digit != 0)
+                showGiven(cell, digit);
+            else
+                showOpen(cell);
+        }
+    }
+    CellEventsEnabled = true;
+
+    GameSolveCounts[CurrentGame] = 1;
+    NewButton->setCursor(Qt::PointingHandCursor);
+    showStatus(QString());
+    restartClock();
+}
+
+void TSudokuChild::HelpButtonClick()
+{
+    FindActiveGame();
+    Sudoku &puzzle = activePuzzle();
+    puzzle.GiveHelp();
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = activeCell(row, col);
+            clearCellHint(cell);
+            const int16_t digit = puzzle.board[row * 9 + col];
+            // Only the cells GiveHelp has just filled are still editable.
+            if (digit != 0 && !cell->isReadOnly())
+                showRevealed(cell, digit);
+        }
+    }
+}
+
+void TSudokuChild::PossButtonClick()
+{
+    FindActiveGame();
+    Sudoku &puzzle = activePuzzle();
+    puzzle.ComputePossibles();
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            QString candidates;
+            for (int digit = 1; digit <= 9; ++digit) {
+                const int16_t value = puzzle.possibles[digit][row * 9 + col];
+                if (value != 0)
+                    candidates += QString::number(value) + QLatin1Char(',');
+            }
+            DigitCell *cell = activeCell(row, col);
+            setHint(cell, candidates);
+            setShowHint(cell, true);
+        }
+    }
+}
+
+void TSudokuChild::CheckButtonClick()
+{
+    FindActiveGame();
+    Sudoku &puzzle = activePuzzle();
+    int correct = 0;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = activeCell(row, col);
+            clearCellHint(cell);
+            const int index = row * 9 + col;
+            const QString solutionDigit = QString::number(puzzle.solution[index]).left(1);
+            if (cell->text().left(1) != solutionDigit)
+                continue;
+            ++correct;
+            if (puzzle.board[index] == 0) {
+                showConfirmed(cell);
+                puzzle.board[index] = puzzle.solution[index];
+            }
+        }
+    }
+    if (correct < 81)
+        return;
+
+    playFanfare();
+    showStatus(tr("Congratulations !"));
+    HelpButton->setEnabled(false);
+    CheckButton->setEnabled(false);
+    PossButton->setEnabled(false);
+    SolutionButton->setEnabled(false);
+    ClockRunning = false;
+    holdStill(CongratulationsPause);
+}
+
+void TSudokuChild::SolutionButtonClick()
+{
+    FindActiveGame();
+    const Sudoku &puzzle = activePuzzle();
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const int index = row * 9 + col;
+            if (puzzle.board[index] != 0)
+                continue;
+            DigitCell *cell = activeCell(row, col);
+            showRevealed(cell, puzzle.solution[index]);
+            clearCellHint(cell);
+        }
+    }
+
+    const uint16_t solutions = GameSolveCounts[CurrentGame];
+    if (solutions == 0)
+        showStatus(tr("There's no solution !"));
+    else if (solutions == 1)
+        showStatus(tr("Unique Solution !"));
+    else
+        showStatus(tr("One of many solutions !"));
+
+    HelpButton->setEnabled(false);
+    CheckButton->setEnabled(false);
+    PossButton->setEnabled(false);
+    ClockRunning = false;
+}
+
+void TSudokuChild::EraseButtonClick()
+{
+    FindActiveGame();
+    CellEventsEnabled = false;
+    activePuzzle().Clear();
+    HelpButton->setEnabled(false);
+    CheckButton->setEnabled(false);
+    SolutionButton->setEnabled(false);
+    PossButton->setEnabled(false);
+    SolveButton->setEnabled(false);
+    InputButton->setEnabled(true);
+    // The clock keeps its state, unseen, until Solve stops it or New restarts it.
+    PanelCrono->setVisible(false);
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = activeCell(row, col);
+            showOpen(cell);
+            clearCellHint(cell);
+        }
+    }
+    CellEventsEnabled = true;
+}
+
+void TSudokuChild::InputButtonClick()
+{
+    FindActiveGame();
+    Sudoku &puzzle = activePuzzle();
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = activeCell(row, col);
+            const int16_t digit = ReadCellDigit(cell);
+            puzzle.board[row * 9 + col] = digit;
+            clearCellHint(cell);
+            if (digit != 0)
+                showGiven(cell, digit);
+        }
+    }
+
+    if (puzzle.IsBoardValid()) {
+        showStatus(tr("Board OK !"));
+        PossButton->setEnabled(true);
+        SolveButton->setEnabled(true);
+        return;
+    }
+    showStatus(tr("Board not valid !"));
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col)
+            showEditable(activeCell(row, col));
+    }
+}
+
+void TSudokuChild::SolveButtonClick()
+{
+    FindActiveGame();
+    Sudoku &puzzle = activePuzzle();
+    SudokuRecursion solver(puzzle.board);
+    GameSolveCounts[CurrentGame] = solver.CountSolutions();
+    std::copy(std::begin(solver.result), std::end(solver.result), std::begin(puzzle.solution));
+    SolutionButtonClick();
+}
+
+void TSudokuChild::MemoijChange(DigitCell *sender)
+{
+    FindActiveGame();
+    if (!ActiveGameWindow || !CellEventsEnabled)
+        return;
+    const int16_t digit = ReadCellDigit(sender);
+
+    int index = -1;
+    for (int row = 0; row < 9 && index < 0; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            if (activeCell(row, col) == sender)
+                index = row * 9 + col;
+        }
+    }
+    // Only the active game's cells can change; anything else is not ours to judge.
+    if (index < 0)
+        return;
+
+    if (digit < 1 || digit > 9) {
+        sender->setText(QString());
+        showStatus(tr("Not valid !"));
+        return;
+    }
+    Sudoku &puzzle = activePuzzle();
+    if (puzzle.board[index] != 0)
+        return;
+    if (puzzle.IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9), digit)) {
+        showStatus(QString());
+    } else {
+        sender->setText(QString());
+        showStatus(tr("Not valid !"));
+    }
+}
+
+void TSudokuChild::connectCommands()
+{
+    connect(NewButton, &QPushButton::clicked, this, &TSudokuChild::NewButtonClick);
+    connect(HelpButton, &QPushButton::clicked, this, &TSudokuChild::HelpButtonClick);
+    connect(PossButton, &QPushButton::clicked, this, &TSudokuChild::PossButtonClick);
+    connect(CheckButton, &QPushButton::clicked, this, &TSudokuChild::CheckButtonClick);
+    connect(SolutionButton, &QPushButton::clicked, this, &TSudokuChild::SolutionButtonClick);
+    connect(EraseButton, &QPushButton::clicked, this, &TSudokuChild::EraseButtonClick);
+    connect(InputButton, &QPushButton::clicked, this, &TSudokuChild::InputButtonClick);
+    connect(SolveButton, &QPushButton::clicked, this, &TSudokuChild::SolveButtonClick);
+    for (DigitCell *cell : PanelTablero->findChildren<DigitCell *>())
+        connect(cell, &DigitCell::changed, this, [this, cell] { MemoijChange(cell); });
+}
+
+void TSudokuChild::restartClock()
+{
+    ClockSeconds = 0;
+    ClockMinutes = 0;
+    ClockHours = 0;
+    segundos->setText(clockText(0));
+    minutos->setText(clockText(0));
+    horas->setText(clockText(0));
+    ClockRunning = true;
+    PanelCrono->setVisible(true);
+}
+
+// Plays on its own while the program goes on; a machine without sound stays silent.
+void TSudokuChild::playFanfare()
+{
+    if (!fanfare) {
+        fanfare = new QSoundEffect(this);
+        fanfare->setSource(QUrl(QStringLiteral("qrc:/fanfare.wav")));
+    }
+    fanfare->play();
+    emit fanfareRequested();
+}
+
+// Holds the program still like a blocking wait: the player's input waits in the queue
+// until the time is up, while the fanfare and the screen go on.
+void TSudokuChild::holdStill(int milliseconds)
+{
+    QEventLoop pause;
+    QTimer::singleShot(milliseconds, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TSudokuChild::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QSoundEffect;
 
 // A game window: one puzzle on a board of 81 cells, the play buttons, the solver panel
 // and the game clock.
@@ -29,10 +30,34 @@ public:
     int32_t ClockSeconds = 0;
     bool ClockRunning = false;
 
+    // How long the program holds still after "Congratulations !", in milliseconds.
+    int CongratulationsPause = 5000;
+
+signals:
+    // The fanfare for a completed board has been started.
+    void fanfareRequested();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+private slots:
+    void NewButtonClick();
+    void HelpButtonClick();
+    void PossButtonClick();
+    void CheckButtonClick();
+    void SolutionButtonClick();
+    void EraseButtonClick();
+    void InputButtonClick();
+    void SolveButtonClick();
+
 private:
+    void MemoijChange(DigitCell *sender);
+
+    void connectCommands();
+    void restartClock();
+    void playFanfare();
+    void holdStill(int milliseconds);
+
     void setDesignedLook();
     void setDesignedHints();
     void setDesignedTabOrder();
@@ -41,4 +66,5 @@ private:
     DigitCell *designedCell(int row, int col) const;
 
     QMdiSubWindow *mdiSubWindow = nullptr;
+    QSoundEffect *fanfare = nullptr;
 };

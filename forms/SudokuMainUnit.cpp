@@ -28,6 +28,8 @@ TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTim
 void TSudokuMain::setStatusText(const QString &text)
 {
     SudokuStatusBar->showMessage(text);
+    // Shown at once, also when a long computation follows before the next paint.
+    SudokuStatusBar->repaint();
 }
 
 QString TSudokuMain::statusText() const

@@ -1,4 +1,3 @@
-#include "GameTable.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
@@ -6,7 +5,6 @@
 #include "platform/Fonts.h"
 
 #include <QIcon>
-#include <QMessageBox>
 
 #include <exception>
 
@@ -17,18 +15,17 @@ int main(int argc, char *argv[])
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     installFontSubstitutes();
 
+    // An exception that escapes start-up or the event loop ends the program, once the
+    // player has seen it.
     try {
         SudokuMain = new TSudokuMain;
         new TSudokuChild(SudokuMain->MdiArea);
         AboutVelmora = new TAboutVelmora;
+        SudokuMain->show();
+        app.exec();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, app.title(),
-                              ErrorBoxApplication::errorBoxText(QString::fromLocal8Bit(error.what())));
-        return 0;
+        app.showErrorBox(QString::fromLocal8Bit(error.what()));
     }
-
-    SudokuMain->show();
-    app.exec();
     delete AboutVelmora;
     delete SudokuMain;
     return 0;

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 void FrameFixture::SetUp()
@@ -11,7 +12,8 @@ void FrameFixture::SetUp()
     firstGame = new TSudokuChild(SudokuMain->MdiArea);
     AboutVelmora = new TAboutVelmora;
     SudokuMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(SudokuMain));
+    SudokuMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SudokuMain));
 }
 
 void FrameFixture::TearDown()
@@ -66,6 +68,7 @@ TSudokuChild *FrameFixture::activeGame()
 
 void FrameFixture::click(QWidget *button)
 {
+    pointAt(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -74,12 +77,22 @@ void FrameFixture::typeInto(DigitCell *cell, char key)
     QTest::keyClick(cell, key);
 }
 
-// Moves the pointer onto the widget and lets the event queue run empty, so the hint
-// under the pointer is taken up.
 void FrameFixture::pointAt(QWidget *widget)
 {
+    // The pointer really moves, so its arrival comes back from the display server.
     QTest::mouseMove(widget);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }))
+        << "the pointer never reached " << widget->objectName().toStdString();
+    letQueueRunEmpty();
+}
+
+// The hint under the pointer is taken up when the event queue has run empty and the
+// program would wait; processEvents never waits, an event loop does.
+void FrameFixture::letQueueRunEmpty()
+{
+    QEventLoop idle;
+    QTimer::singleShot(0, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 TSudokuChild *FrameFixture::openNewGame()
@@ -90,4 +103,24 @@ TSudokuChild *FrameFixture::openNewGame()
     if (windows.size() == before)
         return nullptr;
     return qobject_cast<TSudokuChild *>(windows.last()->widget());
+}
+
+void FrameFixture::typeGrid(const TSudokuChild *game, const int16_t grid[81])
+{
+    for (int index = 0; index < 81; ++index) {
+        DigitCell *target = cell(game, index / 9, index % 9);
+        if (!target->isReadOnly() && grid[index] != 0)
+            typeInto(target, static_cast<char>('0' + grid[index]));
+    }
+}
+
+QList<int> FrameFixture::openCells(const TSudokuChild *game)
+{
+    QList<int> open;
+    const Sudoku *puzzle = puzzleOf(game);
+    for (int index = 0; index < 81; ++index) {
+        if (puzzle->board[index] == 0)
+            open << index;
+    }
+    return open;
 }

@@ -40,9 +40,17 @@ protected:
     static int16_t slotOf(const TSudokuChild *game);
     static TSudokuChild *activeGame();
 
+    // Points at the button, as a player would, and clicks it.
     static void click(QWidget *button);
     static void typeInto(DigitCell *cell, char key);
+    // Moves the pointer onto the widget and lets the program take up its hint.
     static void pointAt(QWidget *widget);
+    static void letQueueRunEmpty();
+
+    // Types a whole grid into a game's cells, skipping its read-only ones.
+    static void typeGrid(const TSudokuChild *game, const int16_t grid[81]);
+    // The open cells of a game's puzzle, as cell indexes.
+    static QList<int> openCells(const TSudokuChild *game);
 
     // Opens one more game window through File > New.
     static TSudokuChild *openNewGame();
