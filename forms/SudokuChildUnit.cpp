@@ -8,9 +8,11 @@
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMediaDevices>
 #include <QRadioButton>
 #include <QSoundEffect>
 #include <QTimer>
@@ -26,20 +28,11 @@ QString clockText(int32_t value)
 }
 
 // The commands work on the game that FindActiveGame found last.
-Sudoku &activePuzzle()
-{
-    return *GamePuzzles[CurrentGame];
-}
+Sudoku &activePuzzle() { return *GamePuzzles[CurrentGame]; }
 
-DigitCell *activeCell(int row, int col)
-{
-    return GameCells[row][col][CurrentGame];
-}
+DigitCell *activeCell(int row, int col) { return GameCells[row][col][CurrentGame]; }
 
-void showStatus(const QString &text)
-{
-    SudokuMain->setStatusText(text);
-}
+void showStatus(const QString &text) { SudokuMain->setStatusText(text); }
 
 } // namespace
 
@@ -66,10 +59,9 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     mdiSubWindow->showMaximized();
 }
 
-QMdiSubWindow *TSudokuChild::subWindow() const
-{
-    return mdiSubWindow;
-}
+QMdiSubWindow *TSudokuChild::subWindow() const { return mdiSubWindow; }
+
+QSize TSudokuChild::sizeHint() const { return {592, 406}; }
 
 void TSudokuChild::AdvanceClock()
 {
@@ -345,12 +337,14 @@ void TSudokuChild::restartClock()
 // Plays on its own while the program goes on; a machine without sound stays silent.
 void TSudokuChild::playFanfare()
 {
+    emit fanfareRequested();
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
     if (!fanfare) {
         fanfare = new QSoundEffect(this);
         fanfare->setSource(QUrl(QStringLiteral("qrc:/fanfare.wav")));
     }
     fanfare->play();
-    emit fanfareRequested();
 }
 
 // Holds the program still like a blocking wait: the player's input waits in the queue

@@ -22,6 +22,9 @@ public:
 
     QMdiSubWindow *subWindow() const;
 
+    // The client size the layout was drawn for; a window in the normal state opens with it.
+    QSize sizeHint() const override;
+
     // One step of the game clock; the frame's timer calls it for the active window.
     void AdvanceClock();
 

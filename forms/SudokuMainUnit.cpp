@@ -32,30 +32,15 @@ void TSudokuMain::setStatusText(const QString &text)
     SudokuStatusBar->repaint();
 }
 
-QString TSudokuMain::statusText() const
-{
-    return SudokuStatusBar->currentMessage();
-}
+QString TSudokuMain::statusText() const { return SudokuStatusBar->currentMessage(); }
 
-void TSudokuMain::About1Click()
-{
-    AboutVelmora->exec();
-}
+void TSudokuMain::About1Click() { AboutVelmora->exec(); }
 
-void TSudokuMain::Tile1Click()
-{
-    tileHorizontally(MdiArea);
-}
+void TSudokuMain::Tile1Click() { tileHorizontally(MdiArea); }
 
-void TSudokuMain::Cascade1Click()
-{
-    MdiArea->cascadeSubWindows();
-}
+void TSudokuMain::Cascade1Click() { MdiArea->cascadeSubWindows(); }
 
-void TSudokuMain::ArrangeAll1Click()
-{
-    arrangeIcons(MdiArea);
-}
+void TSudokuMain::ArrangeAll1Click() { arrangeIcons(MdiArea); }
 
 void TSudokuMain::New1Click()
 {
@@ -71,10 +56,7 @@ void TSudokuMain::New1Click()
     MdiArea->setActiveSubWindow(game->subWindow());
 }
 
-void TSudokuMain::Exit1Click()
-{
-    close();
-}
+void TSudokuMain::Exit1Click() { close(); }
 
 void TSudokuMain::Timer1Timer()
 {
@@ -99,10 +81,7 @@ void TSudokuMain::FormCreate()
     connect(hintRouter, &HintRouter::hintChanged, this, &TSudokuMain::HintToStatusBar);
 }
 
-void TSudokuMain::HintToStatusBar(const QString &hint)
-{
-    setStatusText(hint);
-}
+void TSudokuMain::HintToStatusBar(const QString &hint) { setStatusText(hint); }
 
 void TSudokuMain::setDesignedLook()
 {

@@ -7,10 +7,7 @@ struct Place {
     int col;
 };
 
-Place placeOf(int index)
-{
-    return {index / 9, index % 9};
-}
+Place placeOf(int index) { return {index / 9, index % 9}; }
 
 } // namespace
 
@@ -73,7 +70,9 @@ TEST_P(RefusedEntryTest, EmptiesTheCellAndSaysNotValid)
     case Refusal::Letter:
     case Refusal::Blank: {
         target = placeOf(openCells(firstGame).first());
-        const char key = GetParam() == Refusal::Zero ? '0' : GetParam() == Refusal::Letter ? 'a' : ' ';
+        const char key = GetParam() == Refusal::Zero     ? '0'
+                         : GetParam() == Refusal::Letter ? 'a'
+                                                         : ' ';
         typeInto(cellAt(target), key);
         break;
     }
@@ -149,8 +148,8 @@ TEST_F(CellEntryTest, AFullCellTakesNoSecondCharacter)
 
 TEST(ReadCellDigitTest, ReadsOnlyTheDigitsOneToNine)
 {
-    const QList<QPair<QString, int16_t>> cases = {
-        {"7", 7}, {"1", 1}, {"9", 9}, {"", 0}, {"0", 0}, {"a", 0}, {" ", 0}, {"-", 0}};
+    const QList<QPair<QString, int16_t>> cases = {{"7", 7}, {"1", 1}, {"9", 9}, {"", 0},
+                                                  {"0", 0}, {"a", 0}, {" ", 0}, {"-", 0}};
     DigitCell probe;
     for (const auto &[text, digit] : cases) {
         probe.setText(text);

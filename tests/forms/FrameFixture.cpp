@@ -31,10 +31,7 @@ void FrameFixture::tick(int times)
         SudokuMain->Timer1Timer();
 }
 
-QString FrameFixture::statusText()
-{
-    return SudokuMain->statusText();
-}
+QString FrameFixture::statusText() { return SudokuMain->statusText(); }
 
 QString FrameFixture::clockReading(const TSudokuChild *game)
 {
@@ -46,10 +43,7 @@ DigitCell *FrameFixture::cell(const TSudokuChild *game, int row, int col)
     return game->PanelTablero->findChild<DigitCell *>(QStringLiteral("Memo%1%2").arg(row).arg(col));
 }
 
-Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game)
-{
-    return GamePuzzles[slotOf(game)];
-}
+Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)]; }
 
 int16_t FrameFixture::slotOf(const TSudokuChild *game)
 {
@@ -72,10 +66,7 @@ void FrameFixture::click(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void FrameFixture::typeInto(DigitCell *cell, char key)
-{
-    QTest::keyClick(cell, key);
-}
+void FrameFixture::typeInto(DigitCell *cell, char key) { QTest::keyClick(cell, key); }
 
 void FrameFixture::pointAt(QWidget *widget)
 {

@@ -24,6 +24,7 @@ TEST_F(GameWindowsTest, FileNewOpensThreeCascadedWindowsAndThenRefuses)
         EXPECT_EQ(game->windowTitle(), QStringLiteral("New Game %1").arg(n));
         EXPECT_FALSE(game->subWindow()->isMaximized());
         EXPECT_FALSE(game->subWindow()->isMinimized());
+        EXPECT_EQ(game->size(), QSize(592, 406));
         EXPECT_EQ(activeGame(), game);
         EXPECT_EQ(game->LevelRadioGroup->itemIndex(), 0);
         opened << game;

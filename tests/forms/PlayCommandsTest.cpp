@@ -13,7 +13,8 @@ QString expectedCandidates(const Sudoku *puzzle, int index)
         return QString();
     QString list;
     for (int16_t digit = 1; digit <= 9; ++digit) {
-        if (puzzle->IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9), digit))
+        if (puzzle->IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9),
+                              digit))
             list += QString::number(digit) + ',';
     }
     return list;
@@ -67,8 +68,7 @@ TEST_F(PlayCommandsTest, PointingAtACellShowsItsCandidatesInTheStatusBar)
     EXPECT_EQ(statusText(), expectedCandidates(puzzleOf(firstGame), open));
 }
 
-class CandidateRemovalTest : public FrameFixture,
-                             public ::testing::WithParamInterface<const char *>
+class CandidateRemovalTest : public FrameFixture, public ::testing::WithParamInterface<const char *>
 {
 };
 
@@ -96,7 +96,8 @@ TEST_F(PlayCommandsTest, CheckConfirmsCorrectDigitsAndLeavesAWrongOneEditable)
     for (int index : openCells(firstGame)) {
         for (int16_t digit = 1; digit <= 9 && wrongCell < 0; ++digit) {
             if (digit != puzzle->solution[index] &&
-                puzzle->IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9), digit)) {
+                puzzle->IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9),
+                                  digit)) {
                 wrongCell = index;
                 wrongDigit = digit;
             }

@@ -32,8 +32,9 @@ TEST_F(SolverPanelTest, EraseEmptiesTheBoardAndSwitchesToSolverMode)
         EXPECT_EQ(c->toolTip(), "");
         EXPECT_EQ(puzzleOf(firstGame)->board[index], 0);
     }
-    for (QPushButton *button : {firstGame->HelpButton, firstGame->PossButton, firstGame->CheckButton,
-                                firstGame->SolutionButton, firstGame->SolveButton})
+    for (QPushButton *button :
+         {firstGame->HelpButton, firstGame->PossButton, firstGame->CheckButton,
+          firstGame->SolutionButton, firstGame->SolveButton})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_TRUE(firstGame->InputButton->isEnabled());
     EXPECT_TRUE(firstGame->NewButton->isEnabled());

@@ -42,9 +42,9 @@ TEST_F(StartupTest, ShowsEveryGivenRedAndReadOnlyAndLeavesTheRestOpen)
 
 TEST_F(StartupTest, StartsWithOnlyEnterAndSolveDisabled)
 {
-    for (QPushButton *button : {firstGame->NewButton, firstGame->HelpButton, firstGame->PossButton,
-                                firstGame->CheckButton, firstGame->SolutionButton,
-                                firstGame->EraseButton})
+    for (QPushButton *button :
+         {firstGame->NewButton, firstGame->HelpButton, firstGame->PossButton,
+          firstGame->CheckButton, firstGame->SolutionButton, firstGame->EraseButton})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(firstGame->InputButton->isEnabled());
     EXPECT_FALSE(firstGame->SolveButton->isEnabled());
@@ -62,7 +62,8 @@ TEST_F(StartupTest, PlacesTheCellsWithThinLinesInsideBoxesAndThickLinesBetweenTh
                 << c->objectName().toStdString();
         }
     }
-    const int gapInsideBox = cell(firstGame, 0, 1)->x() - cell(firstGame, 0, 0)->geometry().right() - 1;
+    const int gapInsideBox =
+        cell(firstGame, 0, 1)->x() - cell(firstGame, 0, 0)->geometry().right() - 1;
     const int gapBetweenBoxes =
         cell(firstGame, 0, 3)->x() - cell(firstGame, 0, 2)->geometry().right() - 1;
     const int gapBetweenBoxRows =
@@ -82,7 +83,8 @@ TEST_F(StartupTest, PlacesTheBoardButtonsAndPanelsAsDesigned)
     int left = 63;
     for (QPushButton *button : {firstGame->NewButton, firstGame->HelpButton, firstGame->PossButton,
                                 firstGame->CheckButton, firstGame->SolutionButton}) {
-        EXPECT_EQ(button->geometry(), QRect(left, 366, 75, 25)) << button->objectName().toStdString();
+        EXPECT_EQ(button->geometry(), QRect(left, 366, 75, 25))
+            << button->objectName().toStdString();
         left += 96;
     }
     EXPECT_EQ(firstGame->Image1->geometry(), firstGame->rect());
