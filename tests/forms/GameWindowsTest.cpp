@@ -113,3 +113,10 @@ TEST_F(GameWindowsTest, ArrangeAllLeavesWindowsThatAreNotMinimizedInPlace)
     EXPECT_EQ(firstGame->subWindow()->geometry(), first);
     EXPECT_EQ(second->subWindow()->geometry(), other);
 }
+
+TEST_F(GameWindowsTest, ExitClosesTheFrameWithoutAQuestion)
+{
+    ASSERT_NE(openNewGame(), nullptr);
+    SudokuMain->Exit1->trigger();
+    EXPECT_FALSE(SudokuMain->isVisible());
+}

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include <QSignalSpy>
+#include <QStatusBar>
 
 using PlayCommandsTest = FrameFixture;
 
@@ -193,9 +194,13 @@ TEST_F(PlayCommandsTest, NewStartsAFreshGameWithItsClockAtZero)
     click(firstGame->SolutionButton);
     tick(4);
     firstGame->LevelRadioGroup->setItemIndex(1);
+    pointAt(firstGame->NewButton);
+    QSignalSpy messages(SudokuMain->SudokuStatusBar, &QStatusBar::messageChanged);
 
-    click(firstGame->NewButton);
+    QTest::mouseClick(firstGame->NewButton, Qt::LeftButton);
 
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.at(0).at(0).toString(), "Be patient. It can take several seconds !");
     EXPECT_EQ(statusText(), "");
     EXPECT_EQ(clockReading(firstGame), "00:00:00");
     EXPECT_TRUE(firstGame->ClockRunning);
