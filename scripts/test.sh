@@ -3,10 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-run_ctest() { ctest --test-dir build --output-on-failure -j "$(nproc)"; }
+ctest=(ctest --test-dir build --output-on-failure -j "$(nproc)")
 if [ -n "${DISPLAY:-}" ]; then
-  run_ctest
+  "${ctest[@]}"
 else
-  export -f run_ctest
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_ctest
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest[@]}"
 fi
