@@ -120,6 +120,23 @@ TEST_F(SolverPanelTest, ABoardWithACellNoDigitFitsHasNoSolution)
     EXPECT_EQ(cell(firstGame, 0, 8)->text(), "");
 }
 
+// Every empty cell keeps a candidate, but the bottom right box has no place for a 1: the
+// search that tries every candidate would not finish within a minute on this board.
+TEST_F(SolverPanelTest, ABoxWithoutAPlaceForADigitHasNoSolution)
+{
+    erase();
+    for (const auto &[row, col] : {std::pair{6, 0}, {7, 3}, {0, 6}, {3, 7}})
+        typeAt(row, col, '1');
+    typeAt(8, 8, '2');
+    click(firstGame->InputButton);
+    EXPECT_EQ(statusText(), "Board OK !");
+
+    click(firstGame->SolveButton);
+    EXPECT_EQ(statusText(), "There's no solution !");
+    EXPECT_EQ(cell(firstGame, 8, 6)->text(), "");
+    EXPECT_TRUE(cell(firstGame, 8, 6)->isReadOnly());
+}
+
 TEST_F(SolverPanelTest, EnterAfterASolveMakesEveryCellAGiven)
 {
     erase();
