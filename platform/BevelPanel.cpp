@@ -20,9 +20,7 @@ void drawFrame(QPainter &painter, QRect &rect, const QColor &topLeft, const QCol
 
 } // namespace
 
-BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent)
-{
-}
+BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent) {}
 
 void BevelPanel::setBevelInner(Bevel bevel)
 {
@@ -30,10 +28,7 @@ void BevelPanel::setBevelInner(Bevel bevel)
     update();
 }
 
-BevelPanel::Bevel BevelPanel::bevelInner() const
-{
-    return m_bevelInner;
-}
+BevelPanel::Bevel BevelPanel::bevelInner() const { return m_bevelInner; }
 
 void BevelPanel::setBevelOuter(Bevel bevel)
 {
@@ -41,10 +36,7 @@ void BevelPanel::setBevelOuter(Bevel bevel)
     update();
 }
 
-BevelPanel::Bevel BevelPanel::bevelOuter() const
-{
-    return m_bevelOuter;
-}
+BevelPanel::Bevel BevelPanel::bevelOuter() const { return m_bevelOuter; }
 
 void BevelPanel::setBevelWidth(int width)
 {
@@ -52,10 +44,7 @@ void BevelPanel::setBevelWidth(int width)
     update();
 }
 
-int BevelPanel::bevelWidth() const
-{
-    return m_bevelWidth;
-}
+int BevelPanel::bevelWidth() const { return m_bevelWidth; }
 
 void BevelPanel::setBorderStyle(BorderStyle style)
 {
@@ -63,10 +52,7 @@ void BevelPanel::setBorderStyle(BorderStyle style)
     update();
 }
 
-BevelPanel::BorderStyle BevelPanel::borderStyle() const
-{
-    return m_borderStyle;
-}
+BevelPanel::BorderStyle BevelPanel::borderStyle() const { return m_borderStyle; }
 
 void BevelPanel::setBorderWidth(int width)
 {
@@ -74,10 +60,7 @@ void BevelPanel::setBorderWidth(int width)
     update();
 }
 
-int BevelPanel::borderWidth() const
-{
-    return m_borderWidth;
-}
+int BevelPanel::borderWidth() const { return m_borderWidth; }
 
 void BevelPanel::setColor(const QColor &color)
 {

@@ -16,7 +16,4 @@ void DigitCell::setFontColor(const QColor &color)
     setPalette(pal);
 }
 
-QColor DigitCell::fontColor() const
-{
-    return palette().color(QPalette::Text);
-}
+QColor DigitCell::fontColor() const { return palette().color(QPalette::Text); }

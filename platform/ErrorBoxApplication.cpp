@@ -4,19 +4,11 @@
 
 #include <exception>
 
-ErrorBoxApplication::ErrorBoxApplication(int &argc, char **argv) : QApplication(argc, argv)
-{
-}
+ErrorBoxApplication::ErrorBoxApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
-void ErrorBoxApplication::setTitle(const QString &title)
-{
-    m_title = title;
-}
+void ErrorBoxApplication::setTitle(const QString &title) { m_title = title; }
 
-QString ErrorBoxApplication::title() const
-{
-    return m_title;
-}
+QString ErrorBoxApplication::title() const { return m_title; }
 
 bool ErrorBoxApplication::notify(QObject *receiver, QEvent *event)
 {

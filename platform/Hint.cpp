@@ -8,10 +8,7 @@ namespace {
 const char HintProperty[] = "hint";
 const char ShowHintProperty[] = "showHint";
 
-void updateToolTip(QWidget *w)
-{
-    w->setToolTip(showHint(w) ? shortHint(hint(w)) : QString());
-}
+void updateToolTip(QWidget *w) { w->setToolTip(showHint(w) ? shortHint(hint(w)) : QString()); }
 
 } // namespace
 
@@ -33,10 +30,7 @@ void setHint(QWidget *w, const QString &hint)
     updateToolTip(w);
 }
 
-QString hint(const QWidget *w)
-{
-    return w->property(HintProperty).toString();
-}
+QString hint(const QWidget *w) { return w->property(HintProperty).toString(); }
 
 void setShowHint(QWidget *w, bool on)
 {
@@ -44,7 +38,4 @@ void setShowHint(QWidget *w, bool on)
     updateToolTip(w);
 }
 
-bool showHint(const QWidget *w)
-{
-    return w->property(ShowHintProperty).toBool();
-}
+bool showHint(const QWidget *w) { return w->property(ShowHintProperty).toBool(); }

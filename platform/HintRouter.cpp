@@ -33,10 +33,7 @@ HintRouter::HintRouter(QObject *parent) : QObject(parent)
             &HintRouter::refresh);
 }
 
-QString HintRouter::currentHint() const
-{
-    return m_currentHint;
-}
+QString HintRouter::currentHint() const { return m_currentHint; }
 
 void HintRouter::refresh()
 {

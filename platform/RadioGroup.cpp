@@ -6,9 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-RadioGroup::RadioGroup(QWidget *parent) : RadioGroup(QString(), parent)
-{
-}
+RadioGroup::RadioGroup(QWidget *parent) : RadioGroup(QString(), parent) {}
 
 RadioGroup::RadioGroup(const QString &title, QWidget *parent)
     : QGroupBox(title, parent), m_buttons(new QButtonGroup(this))
@@ -40,10 +38,7 @@ QStringList RadioGroup::items() const
     return texts;
 }
 
-int RadioGroup::itemIndex() const
-{
-    return m_buttons->checkedId();
-}
+int RadioGroup::itemIndex() const { return m_buttons->checkedId(); }
 
 void RadioGroup::setItemIndex(int index)
 {
@@ -66,10 +61,7 @@ void RadioGroup::setColor(const QColor &color)
     setAutoFillBackground(true);
 }
 
-QRadioButton *RadioGroup::item(int i) const
-{
-    return m_items.value(i);
-}
+QRadioButton *RadioGroup::item(int i) const { return m_items.value(i); }
 
 void RadioGroup::paintEvent(QPaintEvent *)
 {
@@ -86,8 +78,8 @@ void RadioGroup::paintEvent(QPaintEvent *)
     const int padding = 2;
     const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 2 * padding, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
 }
 

@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-Shape::Shape(QWidget *parent) : QWidget(parent)
-{
-}
+Shape::Shape(QWidget *parent) : QWidget(parent) {}
 
 void Shape::setBrushColor(const QColor &color)
 {
@@ -12,10 +10,7 @@ void Shape::setBrushColor(const QColor &color)
     update();
 }
 
-QColor Shape::brushColor() const
-{
-    return m_brushColor;
-}
+QColor Shape::brushColor() const { return m_brushColor; }
 
 void Shape::setPenColor(const QColor &color)
 {
@@ -23,10 +18,7 @@ void Shape::setPenColor(const QColor &color)
     update();
 }
 
-QColor Shape::penColor() const
-{
-    return m_penColor;
-}
+QColor Shape::penColor() const { return m_penColor; }
 
 void Shape::setPenWidth(int width)
 {
@@ -34,10 +26,7 @@ void Shape::setPenWidth(int width)
     update();
 }
 
-int Shape::penWidth() const
-{
-    return m_penWidth;
-}
+int Shape::penWidth() const { return m_penWidth; }
 
 void Shape::paintEvent(QPaintEvent *)
 {

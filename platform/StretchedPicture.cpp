@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-StretchedPicture::StretchedPicture(QWidget *parent) : QWidget(parent)
-{
-}
+StretchedPicture::StretchedPicture(QWidget *parent) : QWidget(parent) {}
 
 void StretchedPicture::setPicture(const QPixmap &picture)
 {
@@ -12,10 +10,7 @@ void StretchedPicture::setPicture(const QPixmap &picture)
     update();
 }
 
-QPixmap StretchedPicture::picture() const
-{
-    return m_picture;
-}
+QPixmap StretchedPicture::picture() const { return m_picture; }
 
 void StretchedPicture::paintEvent(QPaintEvent *)
 {

@@ -107,25 +107,33 @@ bool writeBackground(const QString &path)
 }
 
 struct Note {
-    double start; // beats
+    double start;  // beats
     double length; // beats
-    int pitch; // MIDI note number; 60 is middle C
+    int pitch;     // MIDI note number; 60 is middle C
 };
 
 QVector<Note> fanfareNotes()
 {
-    enum { B4 = 71, C5 = 72, D5 = 74, E5 = 76, F5 = 77, G4 = 67, A4 = 69, G5 = 79, A5 = 81,
-           C6 = 84, D6 = 86 };
+    enum {
+        B4 = 71,
+        C5 = 72,
+        D5 = 74,
+        E5 = 76,
+        F5 = 77,
+        G4 = 67,
+        A4 = 69,
+        G5 = 79,
+        A5 = 81,
+        C6 = 84,
+        D6 = 86
+    };
     const double third = 1.0 / 3.0;
     const QVector<std::pair<double, int>> melody = {
-        {third, G4}, {third, G4}, {third, G4}, {1, C5}, {1, E5}, {2, G5},
-        {0.5, E5}, {0.5, G5}, {3, C6},
-        {0.5, 0},
-        {third, A4}, {third, A4}, {third, A4}, {1, D5}, {1, F5}, {2, A5},
-        {0.5, F5}, {0.5, A5}, {2, D6},
-        {third, G5}, {third, G5}, {third, G5}, {0.5, E5}, {0.5, C5}, {1, G5}, {1, E5},
-        {0.5, F5}, {0.5, D5}, {1, B4},
-        {third, C5}, {third, E5}, {third, G5},
+        {third, G4}, {third, G4}, {third, G4}, {1, C5},     {1, E5},     {2, G5},     {0.5, E5},
+        {0.5, G5},   {3, C6},     {0.5, 0},    {third, A4}, {third, A4}, {third, A4}, {1, D5},
+        {1, F5},     {2, A5},     {0.5, F5},   {0.5, A5},   {2, D6},     {third, G5}, {third, G5},
+        {third, G5}, {0.5, E5},   {0.5, C5},   {1, G5},     {1, E5},     {0.5, F5},   {0.5, D5},
+        {1, B4},     {third, C5}, {third, E5}, {third, G5},
     };
     QVector<Note> notes;
     double beat = 0;
@@ -203,8 +211,8 @@ bool writeFanfare(const QString &path)
     out << quint32(36 + dataSize);
     out.writeRawData("WAVE", 4);
     out.writeRawData("fmt ", 4);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate)
-        << quint16(1) << quint16(8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate) << quint16(1)
+        << quint16(8);
     out.writeRawData("data", 4);
     out << dataSize;
     for (const double value : mix)
@@ -227,9 +235,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = writeIcon(folder.filePath(QStringLiteral("icon.png")))
-                         && writeBackground(folder.filePath(QStringLiteral("background.jpg")))
-                         && writeFanfare(folder.filePath(QStringLiteral("fanfare.wav")));
+    const bool written = writeIcon(folder.filePath(QStringLiteral("icon.png"))) &&
+                         writeBackground(folder.filePath(QStringLiteral("background.jpg"))) &&
+                         writeFanfare(folder.filePath(QStringLiteral("fanfare.wav")));
     if (!written) {
         err << "make-resources: could not write into " << folder.absolutePath() << "\n";
         return 1;

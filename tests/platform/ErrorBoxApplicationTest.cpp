@@ -31,15 +31,13 @@ TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersThatSortAfterIt)
               QString::fromUtf8(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
-                         ::testing::Values(ErrorText{"", ""},
-                                           ErrorText{"Out of memory", "Out of memory."},
-                                           ErrorText{"Error 7", "Error 7."},
-                                           ErrorText{"Board OK !", "Board OK !"},
-                                           ErrorText{"bad value (x)", "bad value (x)"},
-                                           ErrorText{"Done.", "Done."},
-                                           ErrorText{"a,", "a,"}, ErrorText{"a/", "a/."},
-                                           ErrorText{"failed:", "failed:."}));
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorBoxTextTest,
+    ::testing::Values(ErrorText{"", ""}, ErrorText{"Out of memory", "Out of memory."},
+                      ErrorText{"Error 7", "Error 7."}, ErrorText{"Board OK !", "Board OK !"},
+                      ErrorText{"bad value (x)", "bad value (x)"}, ErrorText{"Done.", "Done."},
+                      ErrorText{"a,", "a,"}, ErrorText{"a/", "a/."},
+                      ErrorText{"failed:", "failed:."}));
 
 namespace {
 

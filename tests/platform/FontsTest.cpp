@@ -12,10 +12,7 @@ struct Substitute {
     const char *shown;
 };
 
-std::ostream &operator<<(std::ostream &out, const Substitute &c)
-{
-    return out << c.designed;
-}
+std::ostream &operator<<(std::ostream &out, const Substitute &c) { return out << c.designed; }
 
 class FontsTest : public ::testing::TestWithParam<Substitute>
 {

@@ -1,5 +1,5 @@
-#include "Hint.h"
 #include "HintRouter.h"
+#include "Hint.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCursor>
@@ -56,8 +56,7 @@ protected:
         runUntilIdle();
     }
 
-    template <typename W>
-    W *addChild(int x, int y)
+    template <typename W> W *addChild(int x, int y)
     {
         auto *w = new W(&window);
         w->setGeometry(x, y, 80, 30);

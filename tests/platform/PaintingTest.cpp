@@ -12,10 +12,7 @@
 namespace {
 
 // As "#rrggbb", which compares at the 8-bit depth the picture holds.
-QString pixel(QWidget &w, int x, int y)
-{
-    return QColor(w.grab().toImage().pixel(x, y)).name();
-}
+QString pixel(QWidget &w, int x, int y) { return QColor(w.grab().toImage().pixel(x, y)).name(); }
 
 const QColor PanelGreen(96, 234, 165);
 
@@ -31,10 +28,7 @@ struct PanelPixel {
     QPalette::ColorRole role; // QPalette::Window stands for the panel colour
 };
 
-std::ostream &operator<<(std::ostream &out, const PanelPixel &c)
-{
-    return out << c.what;
-}
+std::ostream &operator<<(std::ostream &out, const PanelPixel &c) { return out << c.what; }
 
 class BevelPanelTest : public ::testing::TestWithParam<PanelPixel>
 {
@@ -53,34 +47,33 @@ TEST_P(BevelPanelTest, PaintsTheFramesFromTheOutsideIn)
     panel.setBorderStyle(c.border);
     panel.setBorderWidth(c.borderWidth);
 
-    const QColor expected =
-        c.role == QPalette::Window ? PanelGreen : panel.palette().color(c.role);
+    const QColor expected = c.role == QPalette::Window ? PanelGreen : panel.palette().color(c.role);
     EXPECT_EQ(pixel(panel, c.x, c.x), expected.name()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, BevelPanelTest,
-    ::testing::Values(
-        PanelPixel{"raised outer", BevelPanel::Raised, BevelPanel::None, BevelPanel::NoBorder, 0,
-                   0, QPalette::Light},
-        PanelPixel{"inside raised outer", BevelPanel::Raised, BevelPanel::None,
-                   BevelPanel::NoBorder, 0, 1, QPalette::Window},
-        PanelPixel{"lowered outer", BevelPanel::Lowered, BevelPanel::Raised, BevelPanel::NoBorder,
-                   0, 0, QPalette::Dark},
-        PanelPixel{"raised inner", BevelPanel::Lowered, BevelPanel::Raised, BevelPanel::NoBorder,
-                   0, 1, QPalette::Light},
-        PanelPixel{"single border, outer line", BevelPanel::Raised, BevelPanel::None,
-                   BevelPanel::SingleBorder, 3, 0, QPalette::Dark},
-        PanelPixel{"single border, inner line", BevelPanel::Raised, BevelPanel::None,
-                   BevelPanel::SingleBorder, 3, 1, QPalette::Shadow},
-        PanelPixel{"bevel inside the border", BevelPanel::Raised, BevelPanel::None,
-                   BevelPanel::SingleBorder, 3, 2, QPalette::Light},
-        PanelPixel{"border width gap", BevelPanel::Raised, BevelPanel::Lowered,
-                   BevelPanel::SingleBorder, 3, 5, QPalette::Window},
-        PanelPixel{"inner bevel after the gap", BevelPanel::Raised, BevelPanel::Lowered,
-                   BevelPanel::SingleBorder, 3, 6, QPalette::Dark},
-        PanelPixel{"no bevels", BevelPanel::None, BevelPanel::None, BevelPanel::NoBorder, 0, 0,
-                   QPalette::Window}));
+    ::testing::Values(PanelPixel{"raised outer", BevelPanel::Raised, BevelPanel::None,
+                                 BevelPanel::NoBorder, 0, 0, QPalette::Light},
+                      PanelPixel{"inside raised outer", BevelPanel::Raised, BevelPanel::None,
+                                 BevelPanel::NoBorder, 0, 1, QPalette::Window},
+                      PanelPixel{"lowered outer", BevelPanel::Lowered, BevelPanel::Raised,
+                                 BevelPanel::NoBorder, 0, 0, QPalette::Dark},
+                      PanelPixel{"raised inner", BevelPanel::Lowered, BevelPanel::Raised,
+                                 BevelPanel::NoBorder, 0, 1, QPalette::Light},
+                      PanelPixel{"single border, outer line", BevelPanel::Raised, BevelPanel::None,
+                                 BevelPanel::SingleBorder, 3, 0, QPalette::Dark},
+                      PanelPixel{"single border, inner line", BevelPanel::Raised, BevelPanel::None,
+                                 BevelPanel::SingleBorder, 3, 1, QPalette::Shadow},
+                      PanelPixel{"bevel inside the border", BevelPanel::Raised, BevelPanel::None,
+                                 BevelPanel::SingleBorder, 3, 2, QPalette::Light},
+                      PanelPixel{"border width gap", BevelPanel::Raised, BevelPanel::Lowered,
+                                 BevelPanel::SingleBorder, 3, 5, QPalette::Window},
+                      PanelPixel{"inner bevel after the gap", BevelPanel::Raised,
+                                 BevelPanel::Lowered, BevelPanel::SingleBorder, 3, 6,
+                                 QPalette::Dark},
+                      PanelPixel{"no bevels", BevelPanel::None, BevelPanel::None,
+                                 BevelPanel::NoBorder, 0, 0, QPalette::Window}));
 
 TEST(BevelPanel, ClientRectLiesInsideTheSingleBorder)
 {
