@@ -1,5 +1,4 @@
-#ifndef BEVELPANEL_H
-#define BEVELPANEL_H
+#pragma once
 
 #include <QColor>
 #include <QWidget>
@@ -50,4 +49,3 @@ private:
     QColor m_color;
 };
 
-#endif

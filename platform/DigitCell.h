@@ -1,5 +1,4 @@
-#ifndef DIGITCELL_H
-#define DIGITCELL_H
+#pragma once
 
 #include <QColor>
 #include <QLineEdit>
@@ -20,4 +19,3 @@ signals:
     void changed();
 };
 
-#endif

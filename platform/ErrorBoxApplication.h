@@ -1,5 +1,4 @@
-#ifndef ERRORBOXAPPLICATION_H
-#define ERRORBOXAPPLICATION_H
+#pragma once
 
 #include <QApplication>
 #include <QString>
@@ -28,4 +27,3 @@ private:
     QString m_title;
 };
 
-#endif

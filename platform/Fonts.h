@@ -1,7 +1,5 @@
-#ifndef FONTS_H
-#define FONTS_H
+#pragma once
 
 // Maps the families the windows were designed with onto fonts Debian ships.
 void installFontSubstitutes();
 
-#endif

@@ -1,5 +1,4 @@
-#ifndef HINT_H
-#define HINT_H
+#pragma once
 
 #include <QString>
 
@@ -17,4 +16,3 @@ QString hint(const QWidget *w);
 void setShowHint(QWidget *w, bool on);
 bool showHint(const QWidget *w);
 
-#endif

@@ -1,5 +1,4 @@
-#ifndef HINTROUTER_H
-#define HINTROUTER_H
+#pragma once
 
 #include <QObject>
 #include <QPoint>
@@ -46,4 +45,3 @@ private:
     std::optional<QPoint> m_cursorPos;
 };
 
-#endif

@@ -1,5 +1,4 @@
-#ifndef MDIARRANGE_H
-#define MDIARRANGE_H
+#pragma once
 
 class QMdiArea;
 
@@ -12,4 +11,3 @@ void tileHorizontally(QMdiArea *area);
 // right in creation order; the other subwindows do not move.
 void arrangeIcons(QMdiArea *area);
 
-#endif

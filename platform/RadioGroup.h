@@ -1,5 +1,4 @@
-#ifndef RADIOGROUP_H
-#define RADIOGROUP_H
+#pragma once
 
 #include <QGroupBox>
 #include <QList>
@@ -38,4 +37,3 @@ private:
     QList<QRadioButton *> m_items;
 };
 
-#endif

@@ -1,5 +1,4 @@
-#ifndef SHAPE_H
-#define SHAPE_H
+#pragma once
 
 #include <QColor>
 #include <QWidget>
@@ -29,4 +28,3 @@ private:
     int m_penWidth = 1;
 };
 
-#endif

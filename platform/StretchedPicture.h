@@ -1,5 +1,4 @@
-#ifndef STRETCHEDPICTURE_H
-#define STRETCHEDPICTURE_H
+#pragma once
 
 #include <QPixmap>
 #include <QWidget>
@@ -22,4 +21,3 @@ private:
     QPixmap m_picture;
 };
 
-#endif
