@@ -25,6 +25,8 @@ int main(int argc, char *argv[])
         app.exec();
     } catch (const std::exception &error) {
         app.showErrorBox(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        app.showErrorBox(QString());
     }
     delete AboutVelmora;
     delete SudokuMain;
