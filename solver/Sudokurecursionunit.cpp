@@ -43,15 +43,18 @@ bool SudokuRecursion::UpdatePossibles()
     return Grid::WriteCandidateLayers(work, possibles, true);
 }
 
-void SudokuRecursion::PlaceForced(int cell, int16_t digit)
+// Writes a digit the grid forces into both grids; false when the new candidates show a
+// dead cell.
+bool SudokuRecursion::PlaceForced(int cell, int16_t digit)
 {
     result[cell] = digit;
     work[cell] = digit;
+    return UpdatePossibles();
 }
 
 bool SudokuRecursion::Propagate()
 {
-    for (int pass = 0; pass < MaxPasses;) {
+    for (int pass = 0; pass < MaxPasses; ++pass) {
         const auto emptyCells = std::count(work, work + Grid::Cells, 0);
         if (!UpdatePossibles())
             return false;
@@ -67,10 +70,7 @@ bool SudokuRecursion::Propagate()
                             place = cell;
                         }
                     }
-                    if (places != 1)
-                        continue;
-                    PlaceForced(place, k);
-                    if (!UpdatePossibles())
+                    if (places == 1 && !PlaceForced(place, k))
                         return false;
                 }
             }
@@ -85,13 +85,10 @@ bool SudokuRecursion::Propagate()
                     digit = v;
                 }
             }
-            if (candidates != 1)
-                continue;
-            PlaceForced(cell, digit);
-            if (!UpdatePossibles())
+            if (candidates == 1 && !PlaceForced(cell, digit))
                 return false;
         }
-        ++pass;
+        // A pass that began on a complete grid is the last.
         if (emptyCells == 0)
             break;
     }

@@ -42,5 +42,5 @@ private:
     uint16_t CountPruned(uint16_t depth, SearchStats &stats);
     int FirstEmptyCell() const;
     bool CountChild(bool pruned, uint16_t depth, SearchStats &stats, uint16_t &sum);
-    void PlaceForced(int cell, int16_t digit);
+    bool PlaceForced(int cell, int16_t digit);
 };
