@@ -141,27 +141,30 @@ TEST_P(Counting, EmptyGridCountsTwoAndEndsOnTheSecondSolution)
     }
 }
 
-TEST_P(Counting, DeadCellAtTheStartCountsZero)
+// Grids without a solution that end at a dead cell before any branch: the count is 0,
+// no child is built, and both grids hold the input plus what propagation placed.
+TEST_P(Counting, DeadCellEndsTheCountWithoutAChild)
 {
-    const char *grid = "12345678. ......... ......... ......... ........9";
-    auto record = Record(grid);
-    SearchStats stats;
-    EXPECT_EQ(Count(*record, &stats), 0);
-    EXPECT_EQ(stats.children, 0u);
-    EXPECT_EQ(Text(record->result), Text(ParseGrid(grid).data()));
-}
-
-TEST_P(Counting, DeadCellAfterTheCellSweepKeepsItsDeduction)
-{
-    const char *grid = "1234567.. ......... ......... .......8. ......... ......... ........8";
-    auto record = Record(grid);
-    SearchStats stats;
-    EXPECT_EQ(Count(*record, &stats), 0);
-    EXPECT_EQ(stats.children, 0u);
-    GridArray expected = ParseGrid(grid);
-    expected[7] = 9;
-    EXPECT_EQ(Text(record->result), Text(expected.data()));
-    EXPECT_EQ(Text(record->work), Text(expected.data()));
+    const struct {
+        const char *grid;
+        const char *propagated;
+    } cases[] = {
+        // (0,8) is dead at the first candidate update.
+        {"12345678. ......... ......... ......... ........9",
+         "12345678. ......... ......... ......... ........9"},
+        // The cell sweep writes 9 at (0,7), after which (0,8) is dead.
+        {"1234567.. ......... ......... .......8. ......... ......... ........8",
+         "12345679. ......... ......... .......8. ......... ......... ........8"},
+    };
+    for (const auto &c : cases) {
+        auto record = Record(c.grid);
+        SearchStats stats;
+        EXPECT_EQ(Count(*record, &stats), 0) << c.grid;
+        EXPECT_EQ(stats.children, 0u) << c.grid;
+        const std::string expected = Text(ParseGrid(c.propagated).data());
+        EXPECT_EQ(Text(record->result), expected);
+        EXPECT_EQ(Text(record->work), expected);
+    }
 }
 
 TEST_P(Counting, CutOffPassesTheDeeperSumUpward)
