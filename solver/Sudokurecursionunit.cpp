@@ -105,10 +105,12 @@ uint16_t SudokuRecursion::CountSolutions(SearchStats *stats)
 {
     SearchStats unused;
     SearchStats &counted = stats != nullptr ? *stats : unused;
-    // The shortcuts of the pruned search hold only for givens that do not clash; the
-    // exhaustive search defines the answer for the others and finishes on them in practice.
-    if (Grid::HasClash(work))
-        return CountPlain(0, counted);
+    // Givens that clash rule out every solution, however many cells are open; the
+    // exhaustive search would not notice and could run practically without end.
+    if (Grid::HasClash(work)) {
+        CopyGrid(result, work);
+        return 0;
+    }
     return CountPruned(0, counted);
 }
 

@@ -31,10 +31,11 @@ public:
 
     // 0 (no solution), 1 (exactly one) or more (several); result holds a solution when
     // there is one. Children without any solution are never built, so the count always
-    // ends quickly on grids whose givens do not clash.
+    // ends quickly. Givens that clash count 0 at once, with result holding the grid.
     uint16_t CountSolutions(SearchStats *stats = nullptr);
     // The same count by the exhaustive search that builds a child for every candidate.
-    // It gives the same count and result, but can run practically without end.
+    // It gives the same count and result on grids whose givens do not clash, but can run
+    // practically without end; on clashing givens it may even count solutions.
     uint16_t CountSolutionsPlain(SearchStats *stats = nullptr);
 
 private:

@@ -9,9 +9,32 @@
 
 namespace {
 
+bool Clashes(const GridArray &grid, int cell)
+{
+    const int row = cell / 9, col = cell % 9;
+    for (int other = 0; other < 81; ++other) {
+        const int r = other / 9, c = other % 9;
+        const bool peer =
+            other != cell && (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
+        if (peer && grid[other] == grid[cell])
+            return true;
+    }
+    return false;
+}
+
+bool HasClash(const GridArray &grid)
+{
+    for (int cell = 0; cell < 81; ++cell) {
+        if (grid[cell] != 0 && Clashes(grid, cell))
+            return true;
+    }
+    return false;
+}
+
 // Random grids of every kind the solver meets: sparse and dense, with one, several or no
 // solutions, and a few whose givens clash. Each is counted by the pruned search and by the
-// plain search it stands in for; both must give the same count and the same result.
+// plain search it stands in for; both must give the same count and the same result, except
+// on clashing givens, which have no solution and count 0 whatever the plain search finds.
 class RandomGrids
 {
 public:
@@ -87,19 +110,6 @@ private:
         }
     }
 
-    static bool Clashes(const GridArray &grid, int cell)
-    {
-        const int row = cell / 9, col = cell % 9;
-        for (int other = 0; other < 81; ++other) {
-            const int r = other / 9, c = other % 9;
-            const bool peer =
-                other != cell && (r == row || c == col || (r / 3 == row / 3 && c / 3 == col / 3));
-            if (peer && grid[other] == grid[cell])
-                return true;
-        }
-        return false;
-    }
-
     std::mt19937 random;
 };
 
@@ -107,10 +117,17 @@ TEST(PrunedSearch, AgreesWithThePlainSearchOnTenThousandRandomGrids)
 {
     constexpr int Wanted = 10000;
     RandomGrids grids(20261216);
-    int compared = 0, skipped = 0;
+    int compared = 0, skipped = 0, clashing = 0;
     int byCount[3] = {};
     while (compared < Wanted && skipped < Wanted) {
         const GridArray grid = grids.Next();
+        if (HasClash(grid)) {
+            SudokuRecursion record(grid.data());
+            ASSERT_EQ(record.CountSolutions(), 0) << GridToText(grid.data());
+            ASSERT_EQ(GridToText(record.result), GridToText(grid.data()));
+            ++clashing;
+            continue;
+        }
         SudokuRecursion plain(grid.data());
         SearchStats budget;
         budget.childBudget = 3000;
@@ -131,9 +148,10 @@ TEST(PrunedSearch, AgreesWithThePlainSearchOnTenThousandRandomGrids)
     EXPECT_GT(byCount[0], Wanted / 20);
     EXPECT_GT(byCount[1], Wanted / 20);
     EXPECT_GT(byCount[2], Wanted / 20);
+    EXPECT_GT(clashing, Wanted / 100);
     std::printf("compared %d grids (%d without solution, %d with one, %d with several), "
-                "skipped %d\n",
-                compared, byCount[0], byCount[1], byCount[2], skipped);
+                "skipped %d, %d with clashing givens counted 0\n",
+                compared, byCount[0], byCount[1], byCount[2], skipped, clashing);
 }
 
 } // namespace

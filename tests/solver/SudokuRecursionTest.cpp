@@ -120,13 +120,11 @@ protected:
 
 TEST_P(Counting, CompleteGridCountsOneWithoutAChild)
 {
-    for (const std::string &grid : {std::string(ValidGrid), std::string(81, '3')}) {
-        auto record = Record(grid);
-        SearchStats stats;
-        EXPECT_EQ(Count(*record, &stats), 1);
-        EXPECT_EQ(stats.children, 0u);
-        EXPECT_EQ(Text(record->result), Text(ParseGrid(grid).data()));
-    }
+    auto record = Record(ValidGrid);
+    SearchStats stats;
+    EXPECT_EQ(Count(*record, &stats), 1);
+    EXPECT_EQ(stats.children, 0u);
+    EXPECT_EQ(Text(record->result), Text(ParseGrid(ValidGrid).data()));
 }
 
 TEST_P(Counting, EmptyGridCountsTwoAndEndsOnTheSecondSolution)
@@ -238,6 +236,45 @@ TEST(PrunedSearch, DigitWithoutAPlaceCountsZeroAtOnce)
     std::memcpy(propagated->result, propagated->work, sizeof propagated->work);
     propagated->Propagate();
     EXPECT_EQ(Text(record->result), Text(propagated->result));
+}
+
+// Givens that break the placement rule leave no solution, whatever else the grid holds.
+const char *const ClashingGrids[] = {
+    "55....... ......... ......... ......... ......... ......... ......... ......... .........",
+    "7...7.... ......... ......... ......... ......... ......... ......... ......... .........",
+    "3........ ......... ......... ......... ......... ......... ......... ......... 3........",
+    "........9 ......... ......... ......... ......... ......... ......... ........9 .........",
+};
+
+TEST(PrunedSearch, ClashingGivensCountZeroAtOnceKeepingTheGrid)
+{
+    std::vector<std::string> grids(std::begin(ClashingGrids), std::end(ClashingGrids));
+    grids.push_back(std::string(81, '3'));
+    for (const std::string &grid : grids) {
+        auto record = Record(grid);
+        SearchStats stats;
+        EXPECT_EQ(record->CountSolutions(&stats), 0) << grid;
+        EXPECT_EQ(stats.children, 0u) << grid;
+        EXPECT_EQ(Text(record->result), Text(ParseGrid(grid).data())) << grid;
+    }
+}
+
+TEST(PlainSearch, CompleteGridWithARepeatedDigitCountsOne)
+{
+    auto record = Record(std::string(81, '3'));
+    SearchStats stats;
+    EXPECT_EQ(record->CountSolutionsPlain(&stats), 1);
+    EXPECT_EQ(stats.children, 0u);
+}
+
+TEST(PlainSearch, ClashingGivensRunOutOfItsBudget)
+{
+    auto record = Record(ClashingGrids[0]);
+    SearchStats stats;
+    stats.childBudget = 20000;
+    record->CountSolutionsPlain(&stats);
+    EXPECT_TRUE(stats.exhausted);
+    EXPECT_EQ(stats.children, 20000u);
 }
 
 TEST(PlainSearch, DigitWithoutAPlaceRunsOutOfItsBudget)
