@@ -23,12 +23,21 @@ void FindActiveGame()
 {
     QMdiSubWindow *active = SudokuMain->MdiArea->currentSubWindow();
     ActiveGameWindow = active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
-    if (!ActiveGameWindow)
-        return;
+    const int16_t slot = SlotOfGameWindow(ActiveGameWindow);
+    if (slot >= 0)
+        CurrentGame = slot;
+}
+
+int16_t SlotOfGameWindow(const TSudokuChild *window)
+{
+    int16_t found = -1;
+    if (!window)
+        return found;
     for (int16_t slot = 0; slot < MaxGameSlots; ++slot) {
-        if (GameWindows[slot] == ActiveGameWindow)
-            CurrentGame = slot;
+        if (GameWindows[slot] == window)
+            found = slot;
     }
+    return found;
 }
 
 int16_t ReadCellDigit(const DigitCell *cell)

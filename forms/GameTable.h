@@ -31,6 +31,10 @@ extern int16_t NewGameCount;
 // Finds the frame's active game window and its slot.
 void FindActiveGame();
 
+// The slot of an open game window, -1 for none. Newer windows hold higher slots, so the
+// last match wins.
+int16_t SlotOfGameWindow(const TSudokuChild *window);
+
 // The digit a cell shows, or 0 when it shows none.
 int16_t ReadCellDigit(const DigitCell *cell);
 

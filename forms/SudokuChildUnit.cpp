@@ -276,28 +276,30 @@ void TSudokuChild::SolveButtonClick()
 
 void TSudokuChild::MemoijChange(DigitCell *sender)
 {
-    FindActiveGame();
-    if (!ActiveGameWindow || !CellEventsEnabled)
+    if (!CellEventsEnabled)
         return;
-    const int16_t digit = ReadCellDigit(sender);
-
+    // A change can reach a window that is not the active one (text dropped onto a window
+    // behind it), so it is judged against the puzzle of the window that holds the cell.
+    const int16_t slot = SlotOfGameWindow(this);
+    if (slot < 0)
+        return;
     int index = -1;
     for (int row = 0; row < 9 && index < 0; ++row) {
         for (int col = 0; col < 9; ++col) {
-            if (activeCell(row, col) == sender)
+            if (GameCells[row][col][slot] == sender)
                 index = row * 9 + col;
         }
     }
-    // Only the active game's cells can change; anything else is not ours to judge.
     if (index < 0)
         return;
 
+    const int16_t digit = ReadCellDigit(sender);
     if (digit < 1 || digit > 9) {
         sender->setText(QString());
         showStatus(tr("Not valid !"));
         return;
     }
-    Sudoku &puzzle = activePuzzle();
+    const Sudoku &puzzle = *GamePuzzles[slot];
     if (puzzle.board[index] != 0)
         return;
     if (puzzle.IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9), digit)) {

@@ -1,5 +1,15 @@
 #include "DigitCell.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
 DigitCell::DigitCell(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(1);
@@ -17,3 +27,80 @@ void DigitCell::setFontColor(const QColor &color)
 }
 
 QColor DigitCell::fontColor() const { return palette().color(QPalette::Text); }
+
+// The line edit would cut longer text down to its first character and so let "5x" in as
+// a 5; every way text arrives in one piece goes through enterWhole instead.
+void DigitCell::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DigitCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void DigitCell::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The line edit names its Paste item only by its caption, followed by the shortcut.
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void DigitCell::dropEvent(QDropEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    enterWhole(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
+void DigitCell::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().size() > 1 && !isReadOnly()) {
+        enterWhole(event->commitString());
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void DigitCell::enterWhole(const QString &text)
+{
+    if (isReadOnly() || text.isEmpty())
+        return;
+    if (text.size() == 1) {
+        // As when typed: a full cell takes it only in place of its selected character.
+        insert(text);
+        return;
+    }
+    if (this->text().isEmpty())
+        emit changed();
+    else
+        setText(QString());
+}
+
+void DigitCell::pasteFrom(QClipboard::Mode mode)
+{
+    enterWhole(QApplication::clipboard()->text(mode));
+}

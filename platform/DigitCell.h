@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
 
-// One board cell: holds at most one centred character.
+// One board cell: holds at most one centred character. Text that arrives in one piece
+// (pasted, dropped, composed by an input method) is entered like a typed character when it
+// is one character long; longer text is no single digit, so it leaves the cell empty.
 class DigitCell : public QLineEdit
 {
     Q_OBJECT
@@ -15,7 +18,18 @@ public:
     QColor fontColor() const;
 
 signals:
-    // After every change of the text, typed or set by the program.
+    // After every change of the text, typed or set by the program, and after longer text
+    // has been refused on an already empty cell.
     void changed();
-};
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    void enterWhole(const QString &text);
+    void pasteFrom(QClipboard::Mode mode);
+};

@@ -1,5 +1,13 @@
 #include "FrameFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+
 namespace {
 
 struct Place {
@@ -154,5 +162,164 @@ TEST(ReadCellDigitTest, ReadsOnlyTheDigitsOneToNine)
     for (const auto &[text, digit] : cases) {
         probe.setText(text);
         EXPECT_EQ(ReadCellDigit(&probe), digit) << text.toStdString();
+    }
+}
+
+// ---- text that arrives in one piece: pasted, dropped or composed ----
+
+enum class Way { CtrlV, ShiftInsert, MiddleClick, ContextMenu, Drop, InputMethod };
+
+void enterByWay(Way way, DigitCell *target, const QString &text)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    switch (way) {
+    case Way::CtrlV:
+    case Way::ShiftInsert:
+        clipboard->setText(text);
+        target->setFocus();
+        if (way == Way::CtrlV)
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::MiddleClick:
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(target, Qt::MiddleButton);
+        break;
+    case Way::ContextMenu: {
+        clipboard->setText(text);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, target->rect().center(),
+                                  target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &request);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction *> items = menu->actions();
+        const auto paste = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+            return item->text().startsWith(QLineEdit::tr("&Paste"));
+        });
+        ASSERT_NE(paste, items.end());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
+        break;
+    }
+    case Way::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        break;
+    }
+    case Way::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(target, &composed);
+        break;
+    }
+    }
+}
+
+enum class Text { AllowedDigit, DigitOfAGiven, Letter, TwoDigits, DigitThenLetter, NonAscii };
+
+struct WholeEntry {
+    Way way;
+    Text text;
+};
+
+// The text to enter at an open cell of a puzzle, and whether the cell-entry test keeps it.
+QPair<QString, bool> textFor(Text kind, const Sudoku *puzzle, int index)
+{
+    const QString allowed = QString::number(puzzle->solution[index]);
+    switch (kind) {
+    case Text::AllowedDigit:
+        return {allowed, true};
+    case Text::DigitOfAGiven:
+        for (int col = 0; col < 9; ++col) {
+            if (puzzle->board[index / 9 * 9 + col] != 0)
+                return {QString::number(puzzle->board[index / 9 * 9 + col]), false};
+        }
+        return {QStringLiteral("0"), false};
+    case Text::Letter:
+        return {QStringLiteral("x"), false};
+    case Text::TwoDigits:
+        return {allowed + allowed, false};
+    case Text::DigitThenLetter:
+        return {allowed + QStringLiteral("x"), false};
+    case Text::NonAscii:
+        return {QStringLiteral("é"), false};
+    }
+    return {};
+}
+
+class WholeTextEntryTest : public CellEntryTest, public ::testing::WithParamInterface<WholeEntry>
+{
+};
+
+TEST_P(WholeTextEntryTest, EndsAsTheTypedEntryRulesSay)
+{
+    makeStatusNotValid();
+    const int index = openCells(firstGame).last();
+    DigitCell *target = cellAt(placeOf(index));
+    const auto [text, kept] = textFor(GetParam().text, puzzleOf(firstGame), index);
+    if (kept) {
+        typeInto(cellAt(placeOf(openCells(firstGame).first())), '0');
+        ASSERT_EQ(statusText(), "Not valid !");
+    }
+    enterByWay(GetParam().way, target, text);
+    QApplication::processEvents();
+    EXPECT_EQ(target->text(), kept ? text : QString()) << text.toStdString();
+    EXPECT_EQ(statusText(), kept ? "" : "Not valid !") << text.toStdString();
+    EXPECT_EQ(puzzleOf(firstGame)->board[index], 0);
+}
+
+std::vector<WholeEntry> allWholeEntries()
+{
+    std::vector<WholeEntry> entries;
+    for (Way way : {Way::CtrlV, Way::ShiftInsert, Way::MiddleClick, Way::ContextMenu, Way::Drop,
+                    Way::InputMethod}) {
+        for (Text text : {Text::AllowedDigit, Text::DigitOfAGiven, Text::Letter,
+                          Text::TwoDigits, Text::DigitThenLetter, Text::NonAscii})
+            entries.push_back({way, text});
+    }
+    return entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WholeTextEntryTest, ::testing::ValuesIn(allWholeEntries()));
+
+TEST_F(CellEntryTest, WholeTextNeverReachesAFixedCell)
+{
+    const Sudoku *puzzle = puzzleOf(firstGame);
+    const int given = static_cast<int>(
+        std::find_if(std::begin(puzzle->board), std::end(puzzle->board),
+                     [](int16_t digit) { return digit != 0; }) -
+        std::begin(puzzle->board));
+    DigitCell *target = cellAt(placeOf(given));
+    const QString shown = target->text();
+    for (Way way : {Way::CtrlV, Way::MiddleClick, Way::Drop, Way::InputMethod}) {
+        enterByWay(way, target, QStringLiteral("x7"));
+        enterByWay(way, target, QStringLiteral("1"));
+        EXPECT_EQ(target->text(), shown);
+    }
+}
+
+// A drop lands on whatever window is under the pointer, also one behind the active window:
+// the change is judged against the puzzle of the window that holds the cell.
+TEST_F(CellEntryTest, ADropOntoAWindowBehindTheActiveOneIsJudgedByItsOwnPuzzle)
+{
+    TSudokuChild *second = openNewGame();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(activeGame(), second);
+    const int index = openCells(firstGame).first();
+    DigitCell *target = cellAt(placeOf(index));
+
+    for (Text kind : {Text::Letter, Text::DigitOfAGiven, Text::TwoDigits, Text::AllowedDigit}) {
+        typeInto(cell(second, openCells(second).first() / 9, openCells(second).first() % 9),
+                 '0');
+        const auto [text, kept] = textFor(kind, puzzleOf(firstGame), index);
+        enterByWay(Way::Drop, target, text);
+        EXPECT_EQ(target->text(), kept ? text : QString()) << text.toStdString();
+        EXPECT_EQ(statusText(), kept ? "" : "Not valid !") << text.toStdString();
+        EXPECT_EQ(activeGame(), second);
     }
 }

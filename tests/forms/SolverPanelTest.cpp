@@ -80,6 +80,31 @@ TEST_F(SolverPanelTest, TwoFivesInARowAreTypedButRefusedByEnter)
     EXPECT_FALSE(firstGame->SolveButton->isEnabled());
 }
 
+// A failed Enter leaves Solve enabled from an earlier "Board OK !"; Solve then meets the
+// clashing fives and must answer at once.
+TEST_F(SolverPanelTest, SolveAfterAFailedEnterFindsNoSolutionAtOnce)
+{
+    erase();
+    click(firstGame->InputButton);
+    ASSERT_TRUE(firstGame->SolveButton->isEnabled());
+    typeAt(0, 0, '5');
+    typeAt(0, 1, '5');
+    click(firstGame->InputButton);
+    ASSERT_EQ(statusText(), "Board not valid !");
+    ASSERT_TRUE(firstGame->SolveButton->isEnabled());
+
+    click(firstGame->SolveButton);
+    EXPECT_EQ(statusText(), "There's no solution !");
+    for (int index = 0; index < 81; ++index) {
+        const DigitCell *c = cell(firstGame, index / 9, index % 9);
+        EXPECT_EQ(c->text(), index < 2 ? "5" : "") << c->objectName().toStdString();
+        if (index >= 2) {
+            EXPECT_TRUE(c->isReadOnly());
+            EXPECT_EQ(c->fontColor(), QColor(Qt::blue));
+        }
+    }
+}
+
 TEST_F(SolverPanelTest, ACompleteGridHasAUniqueSolutionAndStaysAsTyped)
 {
     int16_t grid[81];

@@ -1,6 +1,8 @@
 #include "DigitCell.h"
 #include "Hint.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,4 +90,31 @@ TEST_F(DigitCellTest, ReadOnlyCellIgnoresTyping)
     QTest::keyClick(&cell, Qt::Key_Delete);
     EXPECT_EQ(cell.text(), QStringLiteral("6"));
     EXPECT_EQ(changes.count(), 0);
+}
+
+// Longer text would be cut to its first character by the line edit; the cell refuses it
+// whole instead and reports the change, so the program can say why the cell is empty.
+TEST_F(DigitCellTest, PastedTextLongerThanOneCharacterLeavesTheCellEmpty)
+{
+    const struct {
+        QString before;
+        QString pasted;
+        QString after;
+        int changes;
+    } cases[] = {
+        {QString(), QStringLiteral("7"), QStringLiteral("7"), 1},
+        {QString(), QStringLiteral("75"), QString(), 1},
+        {QStringLiteral("4"), QStringLiteral("5x"), QString(), 1},
+        {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("4"), 0},
+        {QString(), QString(), QString(), 0},
+    };
+    for (const auto &c : cases) {
+        cell.setText(c.before);
+        cell.end(false);
+        QApplication::clipboard()->setText(c.pasted);
+        QSignalSpy changes(&cell, &DigitCell::changed);
+        QTest::keyClick(&cell, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(cell.text(), c.after) << c.pasted.toStdString();
+        EXPECT_EQ(changes.count(), c.changes) << c.pasted.toStdString();
+    }
 }
