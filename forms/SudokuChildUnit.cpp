@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -438,6 +439,9 @@ void TSudokuChild::setDesignedTabOrder()
 
 int16_t TSudokuChild::takeNextSlot()
 {
+    // The game table has room for MaxGameSlots windows in a run; nothing may write past it.
+    if (GameCount + 1 >= MaxGameSlots)
+        throw std::length_error("No room for another game window");
     const int16_t slot = ++GameCount;
     GamePuzzles[slot] = new Sudoku(static_cast<int16_t>(LevelRadioGroup->itemIndex()));
     GameWindows[slot] = this;

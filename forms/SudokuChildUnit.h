@@ -18,6 +18,7 @@ class TSudokuChild : public QWidget, public Ui::TSudokuChild
 
 public:
     // Opens a new game window, maximized in the area, with a freshly generated Easy puzzle.
+    // Throws std::length_error when every slot of the game table has been taken.
     explicit TSudokuChild(QMdiArea *area);
 
     QMdiSubWindow *subWindow() const;

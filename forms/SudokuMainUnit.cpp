@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <limits>
+
 TSudokuMain *SudokuMain = nullptr;
 
 TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTimer(this))
@@ -44,7 +46,9 @@ void TSudokuMain::ArrangeAll1Click() { arrangeIcons(MdiArea); }
 
 void TSudokuMain::New1Click()
 {
-    ++NewGameCount;
+    // The count stops at its limit instead of wrapping round and letting more windows in.
+    if (NewGameCount < std::numeric_limits<int16_t>::max())
+        ++NewGameCount;
     if (NewGameCount > 3) {
         setStatusText(tr("Max number of windows !"));
         return;

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <limits>
+#include <stdexcept>
+
 using GameWindowsTest = FrameFixture;
 
 namespace {
@@ -89,6 +92,32 @@ TEST_F(GameWindowsTest, ClosingWindowsMakesNoRoomForMore)
     EXPECT_EQ(statusText(), "Max number of windows !");
     FindActiveGame();
     EXPECT_EQ(ActiveGameWindow, nullptr);
+}
+
+// The count of File > New commands is 16 bits wide; at its limit it must stay there, not
+// wrap round to a negative count that lets more windows in.
+TEST_F(GameWindowsTest, TheNewCommandCountStopsAtItsLimit)
+{
+    NewGameCount = std::numeric_limits<int16_t>::max() - 1;
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(openNewGame(), nullptr);
+        EXPECT_EQ(statusText(), "Max number of windows !");
+        EXPECT_EQ(NewGameCount, std::numeric_limits<int16_t>::max());
+    }
+    EXPECT_EQ(SudokuMain->MdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(GameCount, 0);
+}
+
+TEST_F(GameWindowsTest, WindowCreationRefusesASlotPastTheTable)
+{
+    while (GameCount < MaxGameSlots - 1)
+        new TSudokuChild(SudokuMain->MdiArea);
+    const int windows = SudokuMain->MdiArea->subWindowList().size();
+    EXPECT_THROW(new TSudokuChild(SudokuMain->MdiArea), std::length_error);
+    EXPECT_EQ(GameCount, MaxGameSlots - 1);
+    EXPECT_EQ(SudokuMain->MdiArea->subWindowList().size(), windows);
+    for (int slot = 0; slot < MaxGameSlots; ++slot)
+        EXPECT_FALSE(GameWindows[slot].isNull()) << slot;
 }
 
 TEST_F(GameWindowsTest, TileStacksTheWindowsFullWidth)
