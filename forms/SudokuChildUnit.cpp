@@ -9,7 +9,6 @@
 #include "solver/Sudokurecursionunit.h"
 
 #include <QAudioDevice>
-#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMediaDevices>
@@ -182,7 +181,7 @@ void TSudokuChild::CheckButtonClick()
     PossButton->setEnabled(false);
     SolutionButton->setEnabled(false);
     ClockRunning = false;
-    holdStill(CongratulationsPause);
+    SudokuMain->holdStill(CongratulationsPause);
 }
 
 void TSudokuChild::SolutionButtonClick()
@@ -348,15 +347,6 @@ void TSudokuChild::playFanfare()
         fanfare->setSource(QUrl(QStringLiteral("qrc:/fanfare.wav")));
     }
     fanfare->play();
-}
-
-// Holds the program still like a blocking wait: the player's input waits in the queue
-// until the time is up, while the fanfare and the screen go on.
-void TSudokuChild::holdStill(int milliseconds)
-{
-    QEventLoop pause;
-    QTimer::singleShot(milliseconds, &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TSudokuChild::resizeEvent(QResizeEvent *event)

@@ -60,7 +60,6 @@ private:
     void connectCommands();
     void restartClock();
     void playFanfare();
-    void holdStill(int milliseconds);
 
     void setDesignedLook();
     void setDesignedHints();

@@ -7,6 +7,7 @@
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
 
+#include <QEventLoop>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -35,6 +36,15 @@ void TSudokuMain::setStatusText(const QString &text)
 }
 
 QString TSudokuMain::statusText() const { return SudokuStatusBar->currentMessage(); }
+
+void TSudokuMain::holdStill(int milliseconds)
+{
+    hintRouter->setSuspended(true);
+    QEventLoop pause;
+    QTimer::singleShot(milliseconds, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+    hintRouter->setSuspended(false);
+}
 
 void TSudokuMain::About1Click() { AboutVelmora->exec(); }
 

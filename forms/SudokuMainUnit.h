@@ -20,6 +20,10 @@ public:
     void setStatusText(const QString &text);
     QString statusText() const;
 
+    // Holds the program still like a blocking wait: the player's input waits in the queue
+    // and the status bar keeps its text until the time is up, while the screen repaints.
+    void holdStill(int milliseconds);
+
     QTimer *Timer1;
 
 public slots:

@@ -35,8 +35,12 @@ HintRouter::HintRouter(QObject *parent) : QObject(parent)
 
 QString HintRouter::currentHint() const { return m_currentHint; }
 
+void HintRouter::setSuspended(bool suspended) { m_suspended = suspended; }
+
 void HintRouter::refresh()
 {
+    if (m_suspended)
+        return;
     const QString hint = menuIsBrowsed() ? QString() : hintUnderPointer();
     if (hint == m_currentHint)
         return;

@@ -23,6 +23,9 @@ public:
     QString currentHint() const;
     void refresh();
 
+    // While suspended the hint stays as it is, wherever the pointer goes.
+    void setSuspended(bool suspended);
+
 signals:
     void hintChanged(const QString &hint);
 
@@ -37,6 +40,7 @@ private:
     static bool menuIsBrowsed();
 
     QString m_currentHint;
+    bool m_suspended = false;
     // The top-level widget the pointer was last seen in (null when it left
     // the program), and where in it.
     QPointer<QWidget> m_pointerWindow;

@@ -1,7 +1,9 @@
 #include "FrameFixture.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 
 using PlayCommandsTest = FrameFixture;
 
@@ -151,6 +153,29 @@ TEST_F(PlayCommandsTest, CheckOnACompleteBoardCelebratesAndEndsTheGame)
     EXPECT_FALSE(firstGame->ClockRunning);
     tick(5);
     EXPECT_EQ(clockReading(firstGame), "00:00:01");
+}
+
+// On a machine without sound the status line is the only sign of a win: pointing at
+// another control during the pause must not replace it.
+TEST_F(PlayCommandsTest, CongratulationsStaysForTheWholePause)
+{
+    firstGame->CongratulationsPause = 500;
+    typeGrid(firstGame, puzzleOf(firstGame)->solution);
+    pointAt(firstGame->CheckButton);
+    QSignalSpy messages(SudokuMain->SudokuStatusBar, &QStatusBar::messageChanged);
+    const QPoint newButton = firstGame->NewButton->mapToGlobal(firstGame->NewButton->rect().center());
+    QTimer::singleShot(50, [newButton] { QCursor::setPos(newButton); });
+
+    QTest::mouseClick(firstGame->CheckButton, Qt::LeftButton);
+
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_EQ(messages.last().at(0).toString(), "Congratulations !");
+    EXPECT_EQ(statusText(), "Congratulations !");
+    EXPECT_EQ(QCursor::pos(), newButton);
+
+    // Once the pause is over the hint of the control under the pointer comes back.
+    letQueueRunEmpty();
+    EXPECT_EQ(statusText(), "Start a new game");
 }
 
 TEST_F(PlayCommandsTest, SolutionShowsEveryOpenCellInBlueAndTheVerdict)
