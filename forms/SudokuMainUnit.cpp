@@ -6,6 +6,7 @@
 #include "SudokuChildUnit.h"
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
+#include "platform/MdiClient.h"
 
 #include <QEventLoop>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@ TSudokuMain *SudokuMain = nullptr;
 TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTimer(this))
 {
     setupUi(this);
+    new MdiClient(MdiArea);
     setDesignedLook();
     connectMenu();
 
@@ -50,7 +52,7 @@ void TSudokuMain::About1Click() { AboutVelmora->exec(); }
 
 void TSudokuMain::Tile1Click() { tileHorizontally(MdiArea); }
 
-void TSudokuMain::Cascade1Click() { MdiArea->cascadeSubWindows(); }
+void TSudokuMain::Cascade1Click() { cascade(MdiArea); }
 
 void TSudokuMain::ArrangeAll1Click() { arrangeIcons(MdiArea); }
 
@@ -66,7 +68,10 @@ void TSudokuMain::New1Click()
     auto *game = new TSudokuChild(MdiArea);
     game->setWindowTitle(tr("New Game %1").arg(NewGameCount));
     game->subWindow()->showNormal();
-    MdiArea->cascadeSubWindows();
+    // Opened maximized, the window has no normal size of its own yet: it takes the designed
+    // one, even where that reaches past the area, which then scrolls.
+    game->subWindow()->resize(game->subWindow()->sizeHint());
+    cascade(MdiArea);
     MdiArea->setActiveSubWindow(game->subWindow());
 }
 

@@ -38,6 +38,29 @@ void tileHorizontally(QMdiArea *area)
     }
 }
 
+void cascade(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> windows = visibleSubWindows(area, false);
+    if (windows.isEmpty())
+        return;
+    QMdiSubWindow *active = area->activeSubWindow();
+    if (windows.removeOne(active))
+        windows.append(active);
+    for (QMdiSubWindow *window : windows) {
+        if (window->isMaximized())
+            window->showNormal();
+    }
+    // The frame above a window's contents is its title bar with the border over it.
+    const int step = windows.first()->contentsRect().top();
+    const QPoint origin = area->viewport()->rect().topLeft();
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->move(origin + QPoint(i * step, i * step));
+        windows[i]->raise();
+    }
+    if (windows.last() == active)
+        area->setActiveSubWindow(active);
+}
+
 void arrangeIcons(QMdiArea *area)
 {
     const QList<QMdiSubWindow *> icons = visibleSubWindows(area, true);

@@ -7,6 +7,11 @@ class QMdiArea;
 // above the icons of the minimized ones.
 void tileHorizontally(QMdiArea *area);
 
+// The subwindows that are not minimized, restored to their normal size and stepped down
+// and right by one title-bar height each, in creation order with the active one last and
+// in front, so that every title bar stays in sight.
+void cascade(QMdiArea *area);
+
 // The minimized subwindows lined up along the bottom of the area, left to
 // right in creation order; the other subwindows do not move.
 void arrangeIcons(QMdiArea *area);

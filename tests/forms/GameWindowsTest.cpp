@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QScrollBar>
 
 #include <limits>
 #include <stdexcept>
@@ -141,6 +143,141 @@ TEST_F(GameWindowsTest, ArrangeAllLeavesWindowsThatAreNotMinimizedInPlace)
     SudokuMain->ArrangeAll1->trigger();
     EXPECT_EQ(firstGame->subWindow()->geometry(), first);
     EXPECT_EQ(second->subWindow()->geometry(), other);
+}
+
+// ---- the MDI client's manners ----
+
+namespace {
+
+QWidget *viewport() { return SudokuMain->MdiArea->viewport(); }
+
+// A point of a window's title bar left of its buttons, in its own coordinates.
+QPoint titleBarPoint(const QMdiSubWindow *window)
+{
+    return {40, window->contentsRect().top() / 2};
+}
+
+} // namespace
+
+struct CascadeCase {
+    int newGames;
+    int maximizedBefore; // index of the window maximized before Cascade, -1 for none
+    int activeBefore;
+};
+
+class CascadeTest : public FrameFixture, public ::testing::WithParamInterface<CascadeCase>
+{
+};
+
+TEST_P(CascadeTest, KeepsEveryTitleBarInSightAndTheActiveWindowInFront)
+{
+    QList<QMdiSubWindow *> windows = {firstGame->subWindow()};
+    for (int n = 0; n < GetParam().newGames; ++n) {
+        TSudokuChild *game = openNewGame();
+        ASSERT_NE(game, nullptr);
+        windows << game->subWindow();
+    }
+    QMdiSubWindow *active = windows[GetParam().activeBefore];
+    if (GetParam().maximizedBefore >= 0)
+        windows[GetParam().maximizedBefore]->showMaximized();
+    // Activated the way a player does it, through its title bar, when it shows one.
+    if (active->isMaximized())
+        SudokuMain->MdiArea->setActiveSubWindow(active);
+    else
+        QTest::mouseClick(active, Qt::LeftButton, {}, titleBarPoint(active));
+    ASSERT_EQ(SudokuMain->MdiArea->activeSubWindow(), active);
+    QList<QSize> sizes;
+    for (const QMdiSubWindow *window : windows)
+        sizes << (window->isMaximized() ? QSize() : window->size());
+
+    SudokuMain->Cascade1->trigger();
+
+    EXPECT_EQ(SudokuMain->MdiArea->activeSubWindow(), active);
+    EXPECT_EQ(SudokuMain->MdiArea->subWindowList(QMdiArea::StackingOrder).last(), active);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        EXPECT_FALSE(window->isMaximized()) << i;
+        if (sizes[i].isValid()) {
+            EXPECT_EQ(window->size(), sizes[i]) << i;
+        }
+        const QPoint title = window->mapTo(viewport(), titleBarPoint(window));
+        EXPECT_TRUE(viewport()->rect().contains(title)) << i;
+        EXPECT_EQ(viewport()->childAt(title), window) << "title bar of window " << i << " hidden";
+    }
+
+    // The window furthest back comes to the front through its title bar.
+    QMdiSubWindow *back = SudokuMain->MdiArea->subWindowList(QMdiArea::StackingOrder).first();
+    QTest::mouseClick(back, Qt::LeftButton, {}, titleBarPoint(back));
+    EXPECT_EQ(SudokuMain->MdiArea->activeSubWindow(), back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CascadeTest,
+                         ::testing::Values(CascadeCase{1, -1, 0}, CascadeCase{1, 0, 1},
+                                           CascadeCase{3, 2, 2}, CascadeCase{3, 0, 3},
+                                           CascadeCase{3, -1, 1}));
+
+TEST_F(GameWindowsTest, ScrollBarsReachEveryButtonOfAWindowLargerThanTheArea)
+{
+    TSudokuChild *last = nullptr;
+    for (int n = 0; n < 3; ++n)
+        last = openNewGame();
+    ASSERT_NE(last, nullptr);
+    QMdiArea *area = SudokuMain->MdiArea;
+    EXPECT_TRUE(QTest::qWaitFor([area] {
+        return area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible();
+    }));
+
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    for (QWidget *button : {last->NewButton, last->SolutionButton, last->SolveButton}) {
+        const QRect shown(button->mapTo(viewport(), QPoint()), button->size());
+        EXPECT_TRUE(viewport()->rect().contains(shown)) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(GameWindowsTest, MinimizingTheActiveWindowActivatesTheNextOne)
+{
+    TSudokuChild *second = openNewGame();
+    ASSERT_EQ(activeGame(), second);
+    tick(2);
+    second->subWindow()->showMinimized();
+    EXPECT_EQ(activeGame(), firstGame);
+    tick(2);
+    EXPECT_EQ(clockReading(firstGame), "00:00:01");
+
+    // The last window that is not minimized stays active when it is minimized too.
+    firstGame->subWindow()->showMinimized();
+    EXPECT_EQ(activeGame(), firstGame);
+}
+
+TEST_F(GameWindowsTest, CtrlF6MovesToTheNextWindowAndCtrlF4ClosesTheActiveOne)
+{
+    for (int n = 0; n < 2; ++n)
+        ASSERT_NE(openNewGame(), nullptr);
+    QPointer<TSudokuChild> before = activeGame();
+    DigitCell *focused = cell(before, 0, 0);
+    focused->setFocus();
+
+    QTest::keyClick(focused, Qt::Key_F6, Qt::ControlModifier);
+    QPointer<TSudokuChild> next = activeGame();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, before);
+
+    QTest::keyClick(cell(next, 0, 0), Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(next.isNull());
+    EXPECT_EQ(SudokuMain->MdiArea->subWindowList().size(), 2);
+    EXPECT_NE(activeGame(), nullptr);
+}
+
+TEST_F(GameWindowsTest, TheWindowMenuOffersNoStayOnTop)
+{
+    const QList<QAction *> items = firstGame->subWindow()->systemMenu()->actions();
+    EXPECT_FALSE(items.isEmpty());
+    for (const QAction *item : items) {
+        EXPECT_FALSE(item->isCheckable()) << item->text().toStdString();
+        EXPECT_FALSE(item->text().contains(QStringLiteral("Top"))) << item->text().toStdString();
+    }
 }
 
 TEST_F(GameWindowsTest, ExitClosesTheFrameWithoutAQuestion)
