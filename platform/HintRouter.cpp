@@ -4,7 +4,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QCursor>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,23 +82,8 @@ void HintRouter::trackPointer(const QWindow *window, const QPoint &pos)
     m_pointerPos = pos;
 }
 
-// A pointer moved by the window system itself (at start, or warped by
-// QCursor::setPos) is seen here before its events arrive.
-void HintRouter::followCursor()
-{
-    const QPoint cursor = QCursor::pos();
-    if (cursor == m_cursorPos)
-        return;
-    m_cursorPos = cursor;
-    QWidget *widget = QApplication::widgetAt(cursor);
-    m_pointerWindow = widget ? widget->window() : nullptr;
-    if (m_pointerWindow)
-        m_pointerPos = m_pointerWindow->mapFromGlobal(cursor);
-}
-
 QString HintRouter::hintUnderPointer()
 {
-    followCursor();
     for (const QWidget *w = widgetUnderPointer(); w; w = w->parentWidget()) {
         const QString text = hint(w);
         if (!text.isEmpty())

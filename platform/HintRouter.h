@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <optional>
-
 class QWidget;
 class QWindow;
 
@@ -34,7 +32,6 @@ protected:
 
 private:
     void trackPointer(const QWindow *window, const QPoint &pos);
-    void followCursor();
     QString hintUnderPointer();
     QWidget *widgetUnderPointer() const;
     static bool menuIsBrowsed();
@@ -45,7 +42,5 @@ private:
     // the program), and where in it.
     QPointer<QWidget> m_pointerWindow;
     QPoint m_pointerPos;
-    // Where the window system last put the pointer; none at first.
-    std::optional<QPoint> m_cursorPos;
 };
 

@@ -173,9 +173,12 @@ TEST_F(PlayCommandsTest, CongratulationsStaysForTheWholePause)
     EXPECT_EQ(statusText(), "Congratulations !");
     EXPECT_EQ(QCursor::pos(), newButton);
 
-    // Once the pause is over the hint of the control under the pointer comes back.
-    letQueueRunEmpty();
-    EXPECT_EQ(statusText(), "Start a new game");
+    // Once the pause is over, the pointer's moves held back meanwhile arrive, and the hint
+    // of the control under it comes back.
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        letQueueRunEmpty();
+        return statusText() == "Start a new game";
+    })) << statusText().toStdString();
 }
 
 TEST_F(PlayCommandsTest, SolutionShowsEveryOpenCellInBlueAndTheVerdict)
