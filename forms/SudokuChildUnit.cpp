@@ -5,6 +5,7 @@
 #include "GameTable.h"
 #include "SudokuMainUnit.h"
 #include "engine/Sudokuclassunit.h"
+#include "platform/CellGridNavigator.h"
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
 
@@ -42,6 +43,7 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     setDesignedLook();
     setDesignedHints();
     setDesignedTabOrder();
+    setBoardAccess();
     connectCommands();
 
     CellEventsEnabled = false;
@@ -432,6 +434,21 @@ void TSudokuChild::setDesignedTabOrder()
     }
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+}
+
+// The cells know their places, which assistive technology reads out, and the arrow keys, Home
+// and End move between them.
+void TSudokuChild::setBoardAccess()
+{
+    QList<QWidget *> cells;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = designedCell(row, col);
+            cell->setPlace(row, col);
+            cells << cell;
+        }
+    }
+    new CellGridNavigator(cells, this);
 }
 
 int16_t TSudokuChild::takeNextSlot()

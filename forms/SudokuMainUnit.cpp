@@ -6,6 +6,7 @@
 #include "SudokuChildUnit.h"
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
+#include "platform/StatusAnnouncement.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -27,7 +28,7 @@ TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTim
 
 void TSudokuMain::setStatusText(const QString &text)
 {
-    SudokuStatusBar->showMessage(text);
+    showAnnouncedMessage(SudokuStatusBar, text);
     // Shown at once, also when a long computation follows before the next paint.
     SudokuStatusBar->repaint();
 }
