@@ -6,6 +6,7 @@
 #include "SudokuMainUnit.h"
 #include "engine/Sudokuclassunit.h"
 #include "platform/CellGridNavigator.h"
+#include "platform/FocusCue.h"
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
 
@@ -43,7 +44,6 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     setDesignedLook();
     setDesignedHints();
     setDesignedTabOrder();
-    setBoardAccess();
     connectCommands();
 
     CellEventsEnabled = false;
@@ -59,6 +59,7 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     // A closed game window is freed rather than hidden; its slot stays taken.
     mdiSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     mdiSubWindow->showMaximized();
+    setKeyboardAccess();
 }
 
 QMdiSubWindow *TSudokuChild::subWindow() const { return mdiSubWindow; }
@@ -436,10 +437,15 @@ void TSudokuChild::setDesignedTabOrder()
         setTabOrder(order.at(i - 1), order.at(i));
 }
 
-// The cells know their places, which assistive technology reads out, and the arrow keys, Home
-// and End move between them.
-void TSudokuChild::setBoardAccess()
+// The game can be played with the keyboard alone. The focus starts on the chosen level, the
+// first control in the tab order, and the frame shows it from the start, not only once Tab
+// has been pressed. The arrow keys, Home and End move between the cells, and the cells know
+// their places, which assistive technology reads out.
+void TSudokuChild::setKeyboardAccess()
 {
+    LevelRadioGroup->item(LevelRadioGroup->itemIndex())->setFocus(Qt::OtherFocusReason);
+    showFocusFromTheStart(window());
+
     QList<QWidget *> cells;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
