@@ -5,6 +5,8 @@
 #include "GameTable.h"
 #include "SudokuMainUnit.h"
 #include "engine/Sudokuclassunit.h"
+#include "platform/CellGridNavigator.h"
+#include "platform/FocusCue.h"
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
 
@@ -57,6 +59,7 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     // A closed game window is freed rather than hidden; its slot stays taken.
     mdiSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     mdiSubWindow->showMaximized();
+    setKeyboardAccess();
 }
 
 QMdiSubWindow *TSudokuChild::subWindow() const { return mdiSubWindow; }
@@ -425,6 +428,26 @@ void TSudokuChild::setDesignedTabOrder()
     }
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+}
+
+// The game can be played with the keyboard alone. The focus starts on the chosen level, the
+// first control in the tab order, and the frame shows it from the start, not only once Tab
+// has been pressed. The arrow keys, Home and End move between the cells, and the cells know
+// their places, which assistive technology reads out.
+void TSudokuChild::setKeyboardAccess()
+{
+    LevelRadioGroup->item(LevelRadioGroup->itemIndex())->setFocus(Qt::OtherFocusReason);
+    showFocusFromTheStart(window());
+
+    QList<QWidget *> cells;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            DigitCell *cell = designedCell(row, col);
+            cell->setPlace(row, col);
+            cells << cell;
+        }
+    }
+    new CellGridNavigator(cells, this);
 }
 
 int16_t TSudokuChild::takeNextSlot()

@@ -64,6 +64,7 @@ private:
     void setDesignedLook();
     void setDesignedHints();
     void setDesignedTabOrder();
+    void setKeyboardAccess();
     int16_t takeNextSlot();
     void showFirstPuzzle(int16_t slot);
     DigitCell *designedCell(int row, int col) const;

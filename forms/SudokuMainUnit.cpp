@@ -7,6 +7,7 @@
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
 #include "platform/MdiClient.h"
+#include "platform/StatusAnnouncement.h"
 
 #include <QEventLoop>
 #include <QMdiSubWindow>
@@ -32,7 +33,7 @@ TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTim
 
 void TSudokuMain::setStatusText(const QString &text)
 {
-    SudokuStatusBar->showMessage(text);
+    showAnnouncedMessage(SudokuStatusBar, text);
     // Shown at once, also when a long computation follows before the next paint.
     SudokuStatusBar->repaint();
 }

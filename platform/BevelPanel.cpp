@@ -1,5 +1,7 @@
 #include "BevelPanel.h"
 
+#include "BevelPanelAccessible.h"
+
 #include <QPainter>
 
 namespace {
@@ -20,7 +22,7 @@ void drawFrame(QPainter &painter, QRect &rect, const QColor &topLeft, const QCol
 
 } // namespace
 
-BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent) {}
+BevelPanel::BevelPanel(QWidget *parent) : QWidget(parent) { installBevelPanelAccessibility(); }
 
 void BevelPanel::setBevelInner(Bevel bevel)
 {

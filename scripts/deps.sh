@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
   fonts-liberation fonts-dejavu-core

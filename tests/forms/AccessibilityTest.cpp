@@ -1,0 +1,214 @@
+#include "AccessibilityEventLog.h"
+#include "FrameFixture.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <ostream>
+
+namespace {
+
+QString accessibleText(QObject *object, QAccessible::Text text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(text) : QStringLiteral("<none>");
+}
+
+QString nameOf(QObject *object) { return accessibleText(object, QAccessible::Name); }
+
+// The names the items of a menu bar or menu go by, in their order.
+QStringList itemNames(QWidget *menu)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(menu);
+    QStringList names;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (accessible->child(i)->role() != QAccessible::Separator)
+            names << accessible->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public FrameFixture
+{
+protected:
+    DigitCell *cellAt(int index) const { return cell(firstGame, index / 9, index % 9); }
+    QString descriptionAt(int index) const
+    {
+        return accessibleText(cellAt(index), QAccessible::Description);
+    }
+};
+
+TEST_F(AccessibilityTest, EachCellIsNamedByItsPlaceCountedFromOne)
+{
+    for (int index = 0; index < 81; ++index) {
+        EXPECT_EQ(nameOf(cellAt(index)),
+                  QStringLiteral("Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
+    }
+    EXPECT_EQ(nameOf(firstGame->Memo00), "Row 1, column 1");
+    EXPECT_EQ(nameOf(firstGame->Memo27), "Row 3, column 8");
+}
+
+TEST_F(AccessibilityTest, TheNewPuzzleReadsAsGivenDigitsAndEmptyOpenCells)
+{
+    const Sudoku *puzzle = puzzleOf(firstGame);
+    for (int index = 0; index < 81; ++index) {
+        const int16_t digit = puzzle->board[index];
+        EXPECT_EQ(accessibleText(cellAt(index), QAccessible::Value),
+                  digit ? QString::number(digit) : QStringLiteral("empty"));
+        EXPECT_EQ(descriptionAt(index), digit ? "given" : "open") << index;
+    }
+}
+
+TEST_F(AccessibilityTest, TheCellDescriptionFollowsThePlay)
+{
+    const Sudoku *puzzle = puzzleOf(firstGame);
+    const QList<int> open = openCells(firstGame);
+    const int typed = open.first();
+    typeInto(cellAt(typed), static_cast<char>('0' + puzzle->solution[typed]));
+    EXPECT_EQ(descriptionAt(typed), "typed");
+    EXPECT_EQ(accessibleText(cellAt(typed), QAccessible::Value),
+              QString::number(puzzle->solution[typed]));
+
+    click(firstGame->CheckButton);
+    EXPECT_EQ(descriptionAt(typed), "confirmed");
+
+    click(firstGame->SolutionButton);
+    EXPECT_EQ(descriptionAt(open.last()), "revealed");
+    EXPECT_EQ(descriptionAt(typed), "confirmed");
+
+    click(firstGame->EraseButton);
+    EXPECT_EQ(descriptionAt(typed), "open");
+    EXPECT_EQ(accessibleText(cellAt(typed), QAccessible::Value), "empty");
+}
+
+TEST_F(AccessibilityTest, TheClockPanelReadsAsTheTimeShown)
+{
+    tick(84);
+    ASSERT_EQ(clockReading(firstGame), "00:01:23");
+    EXPECT_EQ(accessibleText(firstGame->PanelCrono, QAccessible::Value), "00:01:23");
+}
+
+TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
+{
+    EXPECT_EQ(nameOf(firstGame->LevelRadioGroup), "Level");
+    const QStringList levels = {"Easy", "Medium", "Hard"};
+    for (int i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(nameOf(firstGame->LevelRadioGroup->item(i)), levels.at(i));
+
+    const QList<QPair<QPushButton *, QString>> buttons = {
+        {firstGame->NewButton, "New"},          {firstGame->HelpButton, "Help"},
+        {firstGame->PossButton, "Possibilities"}, {firstGame->CheckButton, "Check"},
+        {firstGame->SolutionButton, "Solution"}, {firstGame->EraseButton, "Erase"},
+        {firstGame->SolveButton, "Solve"},       {firstGame->InputButton, "Enter"}};
+    for (const auto &[button, caption] : buttons)
+        EXPECT_EQ(nameOf(button), caption);
+
+    EXPECT_EQ(itemNames(SudokuMain->SudokuMainMenu), QStringList({"File", "Window", "Help"}));
+    EXPECT_EQ(itemNames(SudokuMain->File1), QStringList({"New", "Exit"}));
+    EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
+    EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));
+}
+
+enum class Command { TypeZero, EnterEmptyBoard, SolveEmptyBoard, ShowSolution, WinTheGame };
+
+struct Announcement {
+    Command command;
+    const char *message;
+    bool repeatable;
+};
+
+std::ostream &operator<<(std::ostream &out, const Announcement &a) { return out << a.message; }
+
+class StatusAnnouncementTest : public AccessibilityTest,
+                               public ::testing::WithParamInterface<Announcement>
+{
+protected:
+    // The pointer starts where there is no hint, so that only the command writes the status bar.
+    void SetUp() override
+    {
+        AccessibilityTest::SetUp();
+        pointAt(firstGame->Label4);
+        firstGame->CongratulationsPause = 0;
+    }
+
+    void give(Command command) const
+    {
+        switch (command) {
+        case Command::TypeZero:
+            typeInto(cellAt(openCells(firstGame).first()), '0');
+            break;
+        case Command::EnterEmptyBoard:
+            click(firstGame->EraseButton);
+            click(firstGame->InputButton);
+            break;
+        case Command::SolveEmptyBoard:
+            click(firstGame->EraseButton);
+            click(firstGame->InputButton);
+            click(firstGame->SolveButton);
+            break;
+        case Command::ShowSolution:
+            click(firstGame->SolutionButton);
+            break;
+        case Command::WinTheGame:
+            typeGrid(firstGame, puzzleOf(firstGame)->solution);
+            click(firstGame->CheckButton);
+            break;
+        }
+    }
+
+    // The last step of the command once more, so that the same message is given again.
+    void giveAgain(Command command) const
+    {
+        switch (command) {
+        case Command::TypeZero:
+            give(command);
+            break;
+        case Command::EnterEmptyBoard:
+            click(firstGame->InputButton);
+            break;
+        case Command::SolveEmptyBoard:
+            click(firstGame->SolveButton);
+            break;
+        case Command::ShowSolution:
+            click(firstGame->SolutionButton);
+            break;
+        case Command::WinTheGame:
+            break;
+        }
+    }
+
+    QStringList announced(const AccessibilityEventLog &log) const
+    {
+        return log.namesAt(QAccessible::NameChanged, SudokuMain->SudokuStatusBar);
+    }
+};
+
+// A screen reader learns of each message the moment it appears, and again when the same
+// message is given once more.
+TEST_P(StatusAnnouncementTest, EveryMessageRaisesANameChangeOfTheStatusBar)
+{
+    const Announcement a = GetParam();
+    AccessibilityEventLog log;
+    give(a.command);
+    ASSERT_EQ(statusText(), a.message);
+    EXPECT_TRUE(announced(log).contains(a.message)) << announced(log).join('|').toStdString();
+    EXPECT_EQ(nameOf(SudokuMain->SudokuStatusBar), a.message);
+    if (!a.repeatable)
+        return;
+
+    log.clear();
+    giveAgain(a.command);
+    ASSERT_EQ(statusText(), a.message);
+    EXPECT_TRUE(announced(log).contains(a.message)) << announced(log).join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, StatusAnnouncementTest,
+    ::testing::Values(Announcement{Command::TypeZero, "Not valid !", true},
+                      Announcement{Command::EnterEmptyBoard, "Board OK !", true},
+                      Announcement{Command::SolveEmptyBoard, "One of many solutions !", true},
+                      Announcement{Command::ShowSolution, "Unique Solution !", true},
+                      Announcement{Command::WinTheGame, "Congratulations !", false}));

@@ -1,0 +1,127 @@
+#include "AccessibilityEventLog.h"
+#include "DigitCell.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class DigitCellAccessibleTest : public ::testing::Test
+{
+protected:
+    DigitCell cell;
+};
+
+struct PlaceCase {
+    int row;
+    int column;
+    const char *name;
+};
+
+class DigitCellPlaceTest : public DigitCellAccessibleTest,
+                           public ::testing::WithParamInterface<PlaceCase>
+{
+};
+
+TEST_P(DigitCellPlaceTest, NamesTheCellByItsRowAndColumnCountedFromOne)
+{
+    cell.setPlace(GetParam().row, GetParam().column);
+    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Name), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DigitCellPlaceTest,
+                         ::testing::Values(PlaceCase{0, 0, "Row 1, column 1"},
+                                           PlaceCase{0, 8, "Row 1, column 9"},
+                                           PlaceCase{2, 7, "Row 3, column 8"},
+                                           PlaceCase{8, 8, "Row 9, column 9"}));
+
+struct OriginCase {
+    const char *what;
+    DigitCell::Origin origin;
+    const char *text;
+    bool readOnly;
+    const char *value;
+    const char *description;
+};
+
+std::ostream &operator<<(std::ostream &out, const OriginCase &c) { return out << c.what; }
+
+class DigitCellOriginTest : public DigitCellAccessibleTest,
+                            public ::testing::WithParamInterface<OriginCase>
+{
+};
+
+TEST_P(DigitCellOriginTest, ReadsTheDigitAsValueAndItsOriginAsDescription)
+{
+    const OriginCase c = GetParam();
+    cell.setText(c.text);
+    cell.setReadOnly(c.readOnly);
+    cell.setOrigin(c.origin);
+    QAccessibleInterface *accessible = accessibleOf(&cell);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Value), c.value);
+    EXPECT_EQ(accessible->text(QAccessible::Description), c.description);
+    EXPECT_EQ(accessible->state().readOnly, c.readOnly);
+    EXPECT_EQ(accessible->state().editable, !c.readOnly);
+    // Screen readers read an entry field's content through its text interface.
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->characterCount(), QString(c.text).size());
+    EXPECT_EQ(accessible->textInterface()->text(0, 1), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Origins, DigitCellOriginTest,
+    ::testing::Values(
+        OriginCase{"open", DigitCell::Origin::Open, "", false, "empty", "open"},
+        OriginCase{"typed", DigitCell::Origin::Open, "4", false, "4", "typed"},
+        OriginCase{"given", DigitCell::Origin::Given, "7", true, "7", "given"},
+        OriginCase{"revealed", DigitCell::Origin::Revealed, "2", true, "2", "revealed"},
+        OriginCase{"confirmed", DigitCell::Origin::Confirmed, "9", true, "9", "confirmed"}));
+
+TEST_F(DigitCellAccessibleTest, ANewCellIsOpenAndEmpty)
+{
+    EXPECT_EQ(cell.origin(), DigitCell::Origin::Open);
+    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Value), "empty");
+    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Description), "open");
+}
+
+TEST_F(DigitCellAccessibleTest, AnnouncesAChangedOriginOnce)
+{
+    cell.setText("3");
+    AccessibilityEventLog log;
+    cell.setOrigin(DigitCell::Origin::Revealed);
+    cell.setOrigin(DigitCell::Origin::Revealed);
+    cell.setOrigin(DigitCell::Origin::Given);
+    EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, &cell),
+              QStringList({"revealed", "given"}));
+}
+
+TEST_F(DigitCellAccessibleTest, SelectsAndPlacesTheCursorThroughTheTextInterface)
+{
+    cell.setText("6");
+    QAccessibleTextInterface *text = accessibleOf(&cell)->textInterface();
+    text->setSelection(0, 0, 1);
+    EXPECT_EQ(cell.selectedText(), "6");
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 1);
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setCursorPosition(0);
+    EXPECT_EQ(cell.cursorPosition(), 0);
+    EXPECT_EQ(text->cursorPosition(), 0);
+}
