@@ -28,7 +28,7 @@ QString helpText()
 {
     return QCoreApplication::translate("CommandLine",
                                        "Usage: %1 [OPTION]\n"
-                                       "Play Sudoku: new puzzles at three levels, each with one "
+                                       "Play Sudoku: new puzzles at three levels, each with one\n"
                                        "solution, and a solver for puzzles you type in.\n"
                                        "\n"
                                        "  -h, --help  show this help and exit\n"
