@@ -13,7 +13,7 @@ fi
 count=${1:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-top95=../shared/data/top95.txt
+top95=tests/data/top95.txt
 
 # Milliseconds per item of a command run over a batch.
 per_item_ms() { # items command...

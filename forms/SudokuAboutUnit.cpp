@@ -1,6 +1,7 @@
 #include "SudokuAboutUnit.h"
 
 #include "DesignedLook.h"
+#include "ProgramIcon.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -32,6 +33,9 @@ void TAboutVelmora::setDesignedLook()
     Panel1->setBevelInner(BevelPanel::Raised);
     Panel1->setBevelOuter(BevelPanel::Lowered);
     Panel1->setColor(palette().color(QPalette::Window));
+    // Drawn for the screen's pixel ratio, so the picture stays sharp on a scaled screen.
+    Image1->setPixmap(programIcon().pixmap(Image1->size(), devicePixelRatioF()));
+    Version->setText(tr("Version:   %1").arg(QLatin1String(PROGRAM_VERSION)));
     for (QLabel *label : {ProductName, Version, Copyright, Comments})
         label->adjustSize();
 }

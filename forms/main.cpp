@@ -1,18 +1,23 @@
+#include "CommandLine.h"
+#include "ProgramIcon.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
 #include "platform/ErrorBoxApplication.h"
 #include "platform/Fonts.h"
 
-#include <QIcon>
-
 #include <exception>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+        return *exitCode;
     ErrorBoxApplication app(argc, argv);
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    app.setDesktopFileName(QStringLiteral(APPLICATION_ID));
+    app.setWindowIcon(programIcon());
     installFontSubstitutes();
 
     // An exception that escapes start-up or the event loop ends the program, once the

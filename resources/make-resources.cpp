@@ -1,8 +1,9 @@
-// Draws the program icon and the game window's background picture, and
+// Draws the program icon at every size and the game window's background picture, and
 // synthesizes the fanfare, into the folder given as the only argument.
 // Everything is computed from fixed numbers, so running it again gives the
 // same files.
 
+#include <QColor>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -21,11 +23,26 @@ namespace {
 const QRgb IconGreen = qRgb(0x60, 0xEA, 0xA5);
 const QRgb IconWhite = qRgb(0xFF, 0xFF, 0xFF);
 
-bool writeIcon(const QString &path)
+// The icon's nine squares at one size. The 48-pixel design has 3-pixel margins and gaps
+// and 12-pixel squares; every other size keeps that 3:12 proportion on whole pixels, so
+// no edge is blurred.
+struct IconGeometry {
+    int margin;
+    int gap;
+    int square;
+};
+
+IconGeometry iconGeometry(int size)
 {
-    const int size = 48;
-    const int square = 12;
-    const int gap = 3;
+    const int square = size / 4;
+    const int rest = size - 3 * square;
+    const int gap = std::max(1, int(std::lround(rest / 4.0)));
+    return {(rest - 2 * gap) / 2, gap, square};
+}
+
+bool writeIcon(const QString &path, int size)
+{
+    const IconGeometry shape = iconGeometry(size);
 
     // A full 256-entry palette, as the icon was drawn in 256 colours; only
     // the first two entries are used.
@@ -38,15 +55,54 @@ bool writeIcon(const QString &path)
     icon.fill(0);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const int left = gap + column * (square + gap);
-            const int top = gap + row * (square + gap);
-            for (int y = top; y < top + square; ++y) {
-                for (int x = left; x < left + square; ++x)
+            const int left = shape.margin + column * (shape.square + shape.gap);
+            const int top = shape.margin + row * (shape.square + shape.gap);
+            for (int y = top; y < top + shape.square; ++y) {
+                for (int x = left; x < left + shape.square; ++x)
                     icon.setPixel(x, y, 1);
             }
         }
     }
     return icon.save(path, "PNG");
+}
+
+// The 48-pixel design as a drawing, for desktops that scale icons themselves.
+bool writeScalableIcon(const QString &path)
+{
+    const int size = 48;
+    const IconGeometry shape = iconGeometry(size);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size << "\" height=\"" << size
+        << "\" viewBox=\"0 0 " << size << ' ' << size << "\">\n";
+    out << "  <rect width=\"" << size << "\" height=\"" << size << "\" fill=\""
+        << QColor(IconGreen).name() << "\"/>\n";
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            out << "  <rect x=\"" << shape.margin + column * (shape.square + shape.gap) << "\" y=\""
+                << shape.margin + row * (shape.square + shape.gap) << "\" width=\"" << shape.square
+                << "\" height=\"" << shape.square << "\" fill=\"" << QColor(IconWhite).name()
+                << "\"/>\n";
+        }
+    }
+    out << "</svg>\n";
+    out.flush();
+    return out.status() == QTextStream::Ok;
+}
+
+// Every size the program and the desktop show the icon at; 96 serves a 48-pixel picture
+// on a screen that doubles every pixel.
+bool writeIcons(const QDir &folder)
+{
+    if (!folder.mkpath(QStringLiteral("icons")))
+        return false;
+    for (const int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+        if (!writeIcon(folder.filePath(QStringLiteral("icons/%1.png").arg(size)), size))
+            return false;
+    }
+    return writeScalableIcon(folder.filePath(QStringLiteral("icons/icon.svg")));
 }
 
 // A small fixed-seed generator, so the texture never depends on the C library.
@@ -235,7 +291,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = writeIcon(folder.filePath(QStringLiteral("icon.png"))) &&
+    const bool written = writeIcons(folder) &&
                          writeBackground(folder.filePath(QStringLiteral("background.jpg"))) &&
                          writeFanfare(folder.filePath(QStringLiteral("fanfare.wav")));
     if (!written) {

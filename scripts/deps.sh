@@ -8,7 +8,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth
   fonts-liberation fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file lintian
 )
+# A script that needs more for itself names it: bash scripts/deps.sh PACKAGE...
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 
+#include "ProgramIcon.h"
+
 #include <QTimer>
 
 #include <functional>
@@ -62,5 +64,16 @@ TEST_F(AboutBoxTest, IsFixedInSizeAndShowsTheProductTexts)
     EXPECT_EQ(AboutVelmora->Version->text(), "Version:   2.0");
     EXPECT_EQ(AboutVelmora->Comments->text(), "Comments:   Enjoy!");
     EXPECT_TRUE(AboutVelmora->OKButton->isDefault());
-    EXPECT_EQ(AboutVelmora->Image1->pixmap().size(), QSize(48, 48));
+    EXPECT_EQ(AboutVelmora->Image1->pixmap().deviceIndependentSize(), QSizeF(48, 48));
+}
+
+TEST_F(AboutBoxTest, DrawsThePictureForTheScreensPixels)
+{
+    const QPixmap picture = AboutVelmora->Image1->pixmap();
+    const qreal ratio = AboutVelmora->devicePixelRatioF();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), QSize(48, 48) * ratio);
+    EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_RGB32),
+              programIcon().pixmap(QSize(48, 48), ratio).toImage().convertToFormat(
+                  QImage::Format_RGB32));
 }
