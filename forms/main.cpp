@@ -1,6 +1,7 @@
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
+#include "Translations.h"
 #include "platform/ErrorBoxApplication.h"
 #include "platform/Fonts.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     ErrorBoxApplication app(argc, argv);
+    installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
     app.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     installFontSubstitutes();

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth
   fonts-liberation fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()
