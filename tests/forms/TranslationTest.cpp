@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -42,16 +43,13 @@ TEST_P(LanguageChoiceTest, TakesTheCatalogueOfThePlayersLanguage)
     EXPECT_EQ(chosen, c.catalogue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LanguageChoiceTest,
-                         ::testing::Values(LanguageChoice{"es_ES", "es"},
-                                           LanguageChoice{"es_MX", "es"},
-                                           LanguageChoice{"fr_FR", "fr"},
-                                           LanguageChoice{"fr_CA", "fr"},
-                                           LanguageChoice{"de_DE", "de"},
-                                           LanguageChoice{"de_AT", "de"},
-                                           LanguageChoice{"en_US", ""},
-                                           LanguageChoice{"it_IT", ""},
-                                           LanguageChoice{"C", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LanguageChoiceTest,
+    ::testing::Values(LanguageChoice{"es_ES", "es"}, LanguageChoice{"es_MX", "es"},
+                      LanguageChoice{"fr_FR", "fr"}, LanguageChoice{"fr_CA", "fr"},
+                      LanguageChoice{"de_DE", "de"}, LanguageChoice{"de_AT", "de"},
+                      LanguageChoice{"en_US", ""}, LanguageChoice{"it_IT", ""},
+                      LanguageChoice{"C", ""}));
 
 // The program as a Spanish-speaking player starts it.
 class SpanishFrameTest : public FrameFixture
@@ -78,9 +76,9 @@ TEST_F(SpanishFrameTest, ShowsMenusControlsAndMessagesInSpanish)
     EXPECT_EQ(SudokuMain->File1->title(), "&Archivo");
     EXPECT_EQ(SudokuMain->New1->text(), "&Nueva partida");
     EXPECT_EQ(firstGame->LevelRadioGroup->title(), "Nivel");
-    EXPECT_EQ(firstGame->LevelRadioGroup->items(),
-              QStringList({QStringLiteral("Fácil"), QStringLiteral("Medio"),
-                           QStringLiteral("Difícil")}));
+    EXPECT_EQ(
+        firstGame->LevelRadioGroup->items(),
+        QStringList({QStringLiteral("Fácil"), QStringLiteral("Medio"), QStringLiteral("Difícil")}));
 
     const int open = openCells(firstGame).first();
     typeInto(cell(firstGame, open / 9, open % 9), 'a');

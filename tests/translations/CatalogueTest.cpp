@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -161,7 +160,8 @@ TEST_P(CatalogueTest, TranslatesEveryTextOfTheSourcesAndNoOther)
     QStringList incomplete;
     for (const Message &message : updated.messages) {
         if (!message.state.isEmpty() || message.translation.isEmpty())
-            incomplete << QLatin1Char('[') + message.state + QLatin1String("] ") + describe(message);
+            incomplete << QLatin1Char('[') + message.state + QLatin1String("] ") +
+                              describe(message);
     }
     EXPECT_TRUE(incomplete.isEmpty()) << incomplete.join(QLatin1Char('\n')).toStdString();
 }
@@ -176,17 +176,16 @@ TEST_P(CatalogueTest, KeepsTheShapeOfEachEnglishText)
     for (const Message &message : catalogue.messages) {
         for (const ShapeRule &rule : ShapeRules) {
             if (!rule.keeps(message.source, message.translation)) {
-                broken << describe(message) + QLatin1String(" loses ") +
-                              QLatin1String(rule.what) + QLatin1String(" in \"") +
-                              message.translation + QLatin1Char('"');
+                broken << describe(message) + QLatin1String(" loses ") + QLatin1String(rule.what) +
+                              QLatin1String(" in \"") + message.translation + QLatin1Char('"');
             }
         }
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueTest, ::testing::ValuesIn(cataloguePaths()),
-                         [](const ::testing::TestParamInfo<std::string> &info) {
-                             return languageOfName(QString::fromStdString(info.param))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, CatalogueTest, ::testing::ValuesIn(cataloguePaths()),
+    [](const ::testing::TestParamInfo<std::string> &info) {
+        return languageOfName(QString::fromStdString(info.param)).toStdString();
+    });
