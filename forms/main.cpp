@@ -3,6 +3,7 @@
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
+#include "Translations.h"
 #include "platform/ErrorBoxApplication.h"
 #include "platform/Fonts.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
         return *exitCode;
     ErrorBoxApplication app(argc, argv);
+    installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
     app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     // Lets the desktop match the windows to the menu entry and its icon.

@@ -6,6 +6,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The outermost pixels of the rectangle, as filled strips: a pen line on the pixel grid
+// straddles two pixels once the screen scales, and comes out thinned and shifted.
+void drawOutline(QPainter &painter, const QRect &pixels, const QColor &color)
+{
+    painter.fillRect(pixels.left(), pixels.top(), pixels.width(), 1, color);
+    painter.fillRect(pixels.left(), pixels.bottom(), pixels.width(), 1, color);
+    painter.fillRect(pixels.left(), pixels.top(), 1, pixels.height(), color);
+    painter.fillRect(pixels.right(), pixels.top(), 1, pixels.height(), color);
+}
+
+} // namespace
+
 RadioGroup::RadioGroup(QWidget *parent) : RadioGroup(QString(), parent) {}
 
 RadioGroup::RadioGroup(const QString &title, QWidget *parent)
@@ -67,11 +81,9 @@ void RadioGroup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    drawOutline(painter, frame.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
+    drawOutline(painter, frame.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
 
     if (title().isEmpty())
         return;

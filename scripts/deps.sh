@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # A script that needs more for itself names it: bash scripts/deps.sh PACKAGE...
 packages+=("$@")
