@@ -385,6 +385,8 @@ void TSudokuChild::setDesignedLook()
 
     PanelSolver->setColor(PanelGreen);
     Label1->setFont(designedFont(QStringLiteral("MS Sans Serif"), 11, true));
+    // A label sizes itself to its caption, which may be longer in another language.
+    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     PanelCrono->setColor(PanelGreen);
     PanelCrono->setBorderStyle(BevelPanel::SingleBorder);

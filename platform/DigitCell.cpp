@@ -68,8 +68,10 @@ void DigitCell::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The line edit names its Paste item only by its caption, followed by the shortcut.
-    const QString pasteCaption = QLineEdit::tr("&Paste");
+    // The line edit names its Paste item only by its caption, followed by the shortcut;
+    // the caption is Qt's own and so is its translation, not one of ours.
+    static const char *const qtPasteCaption = "&Paste";
+    const QString pasteCaption = QLineEdit::tr(qtPasteCaption);
     for (QAction *action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) != pasteCaption)
             continue;

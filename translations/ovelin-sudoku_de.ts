@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DigitCellAccessible</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>vorgegeben</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>eingetippt</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
@@ -19,10 +50,6 @@
         <translation>Produktname:   Ovelin Sudoku</translation>
     </message>
     <message>
-        <source>Version:   2.0</source>
-        <translation>Version:   2.0</translation>
-    </message>
-    <message>
         <source>Copyright © Verodane</source>
         <translation>Copyright © Verodane</translation>
     </message>
@@ -33,6 +60,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version:   %1</source>
+        <translation>Version:   %1</translation>
     </message>
 </context>
 <context>

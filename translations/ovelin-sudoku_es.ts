@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DigitCellAccessible</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>dada</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmada</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierta</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>escrita</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
@@ -19,10 +50,6 @@
         <translation>Nombre del producto:   Ovelin Sudoku</translation>
     </message>
     <message>
-        <source>Version:   2.0</source>
-        <translation>Versión:   2.0</translation>
-    </message>
-    <message>
         <source>Copyright © Verodane</source>
         <translation>Copyright © Verodane</translation>
     </message>
@@ -33,6 +60,10 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version:   %1</source>
+        <translation>Versión:   %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DigitCellAccessible</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>donnée</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>révélée</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmée</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>saisie</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
@@ -19,10 +50,6 @@
         <translation>Nom du produit :   Ovelin Sudoku</translation>
     </message>
     <message>
-        <source>Version:   2.0</source>
-        <translation>Version :   2.0</translation>
-    </message>
-    <message>
         <source>Copyright © Verodane</source>
         <translation>Copyright © Verodane</translation>
     </message>
@@ -33,6 +60,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version:   %1</source>
+        <translation>Version :   %1</translation>
     </message>
 </context>
 <context>

@@ -195,7 +195,7 @@ void enterByWay(Way way, DigitCell *target, const QString &text)
         ASSERT_NE(menu, nullptr);
         const QList<QAction *> items = menu->actions();
         const auto paste = std::find_if(items.begin(), items.end(), [](const QAction *item) {
-            return item->text().startsWith(QLineEdit::tr("&Paste"));
+            return item->text().startsWith(QStringLiteral("&Paste"));
         });
         ASSERT_NE(paste, items.end());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*paste).center());
