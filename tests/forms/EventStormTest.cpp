@@ -658,7 +658,8 @@ void EventStormTest::useSystemMenu()
     QList<QAction *> choices;
     for (QAction *action : menu->actions()) {
         // Moving and sizing by keyboard would catch every later key.
-        const bool keyboardMode = action->text().contains("Move") || action->text().contains("Size");
+        const bool keyboardMode =
+            action->text().contains("Move") || action->text().contains("Size");
         if (action->isVisible() && action->isEnabled() && !action->isSeparator() && !keyboardMode)
             choices << action;
     }

@@ -19,7 +19,9 @@ std::chrono::system_clock::time_point __real__ZNSt6chrono3_V212system_clock3nowE
 
 unsigned int __wrap__ZNSt13random_device9_M_getvalEv(std::random_device *device)
 {
-    return fixed ? static_cast<unsigned int>(draws()) : __real__ZNSt13random_device9_M_getvalEv(device);
+    if (!fixed)
+        return __real__ZNSt13random_device9_M_getvalEv(device);
+    return static_cast<unsigned int>(draws());
 }
 
 std::chrono::system_clock::time_point __wrap__ZNSt6chrono3_V212system_clock3nowEv()
