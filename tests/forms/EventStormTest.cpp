@@ -444,6 +444,9 @@ void EventStormTest::pressKey()
                 upper ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind < 7) {
         sendKey(Qt::Key_unknown, ForeignCharacters.at(pick(ForeignCharacters.size())));
+    } else if (chance(8)) {
+        // The window keys: Ctrl+F6 to the next window, less often Ctrl+F4 to close one.
+        sendKey(chance(25) ? Qt::Key_F4 : Qt::Key_F6, QString(), Qt::ControlModifier);
     } else {
         const Qt::Key key = PlainKeys[pick(std::size(PlainKeys))];
         QString text;
