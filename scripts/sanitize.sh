@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
-# and runs them all, one at a time; any sanitizer report fails the run.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
+# and runs every test but the Debian package's, which the release run covers and which
+# checks packaging, not code; any sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -8,8 +9,7 @@ bash scripts/deps.sh
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
-cmake --build build-sanitize -j "$(nproc)" \
-  --target engine_tests solver_tests solver_differential_tests platform_tests forms_tests
+cmake --build build-sanitize -j "$(nproc)"
 
 # GCC 12's runtime takes some of the dynamic TLS blocks of Qt's plugins for the header
 # layout of glibc before 2.25 and reads past them; when that happens during the leak check,
@@ -18,7 +18,7 @@ cmake --build build-sanitize -j "$(nproc)" \
 export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest=(ctest --test-dir build-sanitize --output-on-failure)
+ctest=(ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE package)
 if [ -n "${DISPLAY:-}" ]; then
   "${ctest[@]}"
 else
