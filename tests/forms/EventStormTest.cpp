@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
