@@ -40,6 +40,7 @@ void ErrorBoxApplication::showCurrentException()
     } catch (const std::exception &e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
+        // Anything else carries no message; the box shows empty.
     }
     if (auto *app = qobject_cast<ErrorBoxApplication *>(QCoreApplication::instance()))
         app->showErrorBox(message);
