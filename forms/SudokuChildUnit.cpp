@@ -7,6 +7,7 @@
 #include "engine/Sudokuclassunit.h"
 #include "platform/CellGridNavigator.h"
 #include "platform/FocusCue.h"
+#include "platform/Guarded.h"
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
 
@@ -315,16 +316,21 @@ void TSudokuChild::MemoijChange(DigitCell *sender)
 
 void TSudokuChild::connectCommands()
 {
-    connect(NewButton, &QPushButton::clicked, this, &TSudokuChild::NewButtonClick);
-    connect(HelpButton, &QPushButton::clicked, this, &TSudokuChild::HelpButtonClick);
-    connect(PossButton, &QPushButton::clicked, this, &TSudokuChild::PossButtonClick);
-    connect(CheckButton, &QPushButton::clicked, this, &TSudokuChild::CheckButtonClick);
-    connect(SolutionButton, &QPushButton::clicked, this, &TSudokuChild::SolutionButtonClick);
-    connect(EraseButton, &QPushButton::clicked, this, &TSudokuChild::EraseButtonClick);
-    connect(InputButton, &QPushButton::clicked, this, &TSudokuChild::InputButtonClick);
-    connect(SolveButton, &QPushButton::clicked, this, &TSudokuChild::SolveButtonClick);
+    connect(NewButton, &QPushButton::clicked, this, guarded(this, &TSudokuChild::NewButtonClick));
+    connect(HelpButton, &QPushButton::clicked, this, guarded(this, &TSudokuChild::HelpButtonClick));
+    connect(PossButton, &QPushButton::clicked, this, guarded(this, &TSudokuChild::PossButtonClick));
+    connect(CheckButton, &QPushButton::clicked, this,
+            guarded(this, &TSudokuChild::CheckButtonClick));
+    connect(SolutionButton, &QPushButton::clicked, this,
+            guarded(this, &TSudokuChild::SolutionButtonClick));
+    connect(EraseButton, &QPushButton::clicked, this,
+            guarded(this, &TSudokuChild::EraseButtonClick));
+    connect(InputButton, &QPushButton::clicked, this,
+            guarded(this, &TSudokuChild::InputButtonClick));
+    connect(SolveButton, &QPushButton::clicked, this,
+            guarded(this, &TSudokuChild::SolveButtonClick));
     for (DigitCell *cell : PanelTablero->findChildren<DigitCell *>())
-        connect(cell, &DigitCell::changed, this, [this, cell] { MemoijChange(cell); });
+        connect(cell, &DigitCell::changed, this, guarded([this, cell] { MemoijChange(cell); }));
 }
 
 void TSudokuChild::restartClock()

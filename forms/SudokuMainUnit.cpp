@@ -4,6 +4,7 @@
 #include "GameTable.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
+#include "platform/Guarded.h"
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
 #include "platform/MdiClient.h"
@@ -116,10 +117,10 @@ void TSudokuMain::setDesignedLook()
 
 void TSudokuMain::connectMenu()
 {
-    connect(New1, &QAction::triggered, this, &TSudokuMain::New1Click);
-    connect(Exit1, &QAction::triggered, this, &TSudokuMain::Exit1Click);
-    connect(Tile1, &QAction::triggered, this, &TSudokuMain::Tile1Click);
-    connect(Cascade1, &QAction::triggered, this, &TSudokuMain::Cascade1Click);
-    connect(ArrangeAll1, &QAction::triggered, this, &TSudokuMain::ArrangeAll1Click);
-    connect(About1, &QAction::triggered, this, &TSudokuMain::About1Click);
+    connect(New1, &QAction::triggered, this, guarded(this, &TSudokuMain::New1Click));
+    connect(Exit1, &QAction::triggered, this, guarded(this, &TSudokuMain::Exit1Click));
+    connect(Tile1, &QAction::triggered, this, guarded(this, &TSudokuMain::Tile1Click));
+    connect(Cascade1, &QAction::triggered, this, guarded(this, &TSudokuMain::Cascade1Click));
+    connect(ArrangeAll1, &QAction::triggered, this, guarded(this, &TSudokuMain::ArrangeAll1Click));
+    connect(About1, &QAction::triggered, this, guarded(this, &TSudokuMain::About1Click));
 }

@@ -14,10 +14,8 @@ bool ErrorBoxApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        showErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showErrorBox(QString());
+        showCurrentException();
     }
     return false;
 }
@@ -32,4 +30,18 @@ QString ErrorBoxApplication::errorBoxText(const QString &message)
 void ErrorBoxApplication::showErrorBox(const QString &message)
 {
     QMessageBox::critical(activeWindow(), m_title, errorBoxText(message));
+}
+
+void ErrorBoxApplication::showCurrentException()
+{
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        // Anything else carries no message; the box shows empty.
+    }
+    if (auto *app = qobject_cast<ErrorBoxApplication *>(QCoreApplication::instance()))
+        app->showErrorBox(message);
 }

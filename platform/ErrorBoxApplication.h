@@ -23,6 +23,10 @@ public:
     // Also for exceptions caught outside the event loop, as during start-up.
     void showErrorBox(const QString &message);
 
+    // Shows the exception being handled in the error box of the running application; for
+    // catch blocks.
+    static void showCurrentException();
+
 private:
     QString m_title;
 };

@@ -1,4 +1,5 @@
 #include "ErrorBoxApplication.h"
+#include "Guarded.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +49,18 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
+// An object whose own event handler throws, so that the exception reaches the application.
+class ThrowingObject : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Thrown by an event handler");
+        return QObject::event(event);
+    }
+};
+
 } // namespace
 
 class ErrorBoxTest : public ::testing::Test
@@ -63,8 +76,9 @@ protected:
 
     static ErrorBoxApplication *app() { return qobject_cast<ErrorBoxApplication *>(qApp); }
 
-    // Clicks the button; once the error box is up, reads it and presses OK.
-    void clickExpectingABox(ShownBox &seen)
+    // Runs the action; once the error box is up, reads it and presses OK.
+    template <typename Action>
+    static void expectingABox(ShownBox &seen, Action action)
     {
         auto *poll = new QTimer(qApp);
         QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
@@ -76,7 +90,12 @@ protected:
             box->button(QMessageBox::Ok)->click();
         });
         poll->start(0);
-        QTest::mouseClick(&thrower, Qt::LeftButton);
+        action();
+    }
+
+    void clickExpectingABox(ShownBox &seen)
+    {
+        expectingABox(seen, [this] { QTest::mouseClick(&thrower, Qt::LeftButton); });
     }
 
     QPushButton thrower;
@@ -85,11 +104,11 @@ protected:
 TEST_F(ErrorBoxTest, AStandardExceptionShowsItsMessageAndTheProgramGoesOn)
 {
     int clicks = 0;
-    QObject::connect(&thrower, &QPushButton::clicked, [&clicks] {
-        ++clicks;
-        if (clicks == 1)
-            throw std::runtime_error("Something went wrong");
-    });
+    QObject::connect(&thrower, &QPushButton::clicked, guarded([&clicks] {
+                         ++clicks;
+                         if (clicks == 1)
+                             throw std::runtime_error("Something went wrong");
+                     }));
 
     ShownBox seen;
     clickExpectingABox(seen);
@@ -106,7 +125,7 @@ TEST_F(ErrorBoxTest, AStandardExceptionShowsItsMessageAndTheProgramGoesOn)
 
 TEST_F(ErrorBoxTest, AnyOtherExceptionShowsAnEmptyMessage)
 {
-    QObject::connect(&thrower, &QPushButton::clicked, [] { throw 42; });
+    QObject::connect(&thrower, &QPushButton::clicked, guarded([] { throw 42; }));
 
     ShownBox seen;
     clickExpectingABox(seen);
@@ -114,4 +133,37 @@ TEST_F(ErrorBoxTest, AnyOtherExceptionShowsAnEmptyMessage)
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, QStringLiteral("Ovelin Sudoku by Verodane"));
     EXPECT_TRUE(seen.text.isEmpty());
+}
+
+TEST_F(ErrorBoxTest, AGuardedHandlerShowsItsExceptionAndTheSignalReachesTheNextHandler)
+{
+    bool nextHandlerRan = false;
+    QObject::connect(&thrower, &QPushButton::clicked,
+                     guarded([] { throw std::runtime_error("Out of memory"); }));
+    QObject::connect(&thrower, &QPushButton::clicked, [&nextHandlerRan] { nextHandlerRan = true; });
+
+    ShownBox seen;
+    clickExpectingABox(seen);
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("Ovelin Sudoku by Verodane"));
+    EXPECT_EQ(seen.text, QStringLiteral("Out of memory."));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    // The exception ended in the guard, so Qt's delivery of the click went on.
+    EXPECT_TRUE(nextHandlerRan);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ErrorBoxTest, AnExceptionThatReachesTheApplicationShowsTheBoxToo)
+{
+    ThrowingObject receiver;
+    QEvent event(QEvent::User);
+
+    ShownBox seen;
+    expectingABox(seen, [&] { QCoreApplication::sendEvent(&receiver, &event); });
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("Ovelin Sudoku by Verodane"));
+    EXPECT_EQ(seen.text, QStringLiteral("Thrown by an event handler."));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
