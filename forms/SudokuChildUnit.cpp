@@ -47,8 +47,10 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     setDesignedTabOrder();
     connectCommands();
 
+    // Taken first: a refused slot must leave the cell events of the other windows on.
+    const int16_t slot = takeNextSlot();
     CellEventsEnabled = false;
-    showFirstPuzzle(takeNextSlot());
+    showFirstPuzzle(slot);
     CellEventsEnabled = true;
 
     ClockRunning = true;

@@ -116,6 +116,7 @@ TEST_F(GameWindowsTest, WindowCreationRefusesASlotPastTheTable)
         new TSudokuChild(SudokuMain->MdiArea);
     const int windows = SudokuMain->MdiArea->subWindowList().size();
     EXPECT_THROW(new TSudokuChild(SudokuMain->MdiArea), std::length_error);
+    EXPECT_TRUE(CellEventsEnabled);
     EXPECT_EQ(GameCount, MaxGameSlots - 1);
     EXPECT_EQ(SudokuMain->MdiArea->subWindowList().size(), windows);
     for (int slot = 0; slot < MaxGameSlots; ++slot)
