@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Human-style solving: the techniques players use, each found as a step that proves
+// placements or eliminations, rated on the Sudoku Explainer scale. Plain C++, no Qt.
+// Cells are numbered 0 to 80 row by row, cell (r, c) at r * 9 + c; digits are 1 to 9.
+namespace logic {
+
+// A set of candidate digits per cell: bit d - 1 stands for digit d. A placed digit is a cell
+// with one candidate that is marked as placed.
+class CandidateGrid
+{
+public:
+    // Every candidate the placement rule allows around the digits of a puzzle (0 = empty).
+    static CandidateGrid fromPuzzle(const int16_t puzzle[81]);
+    // The common exchange format: 81 groups of candidate digits separated by white space,
+    // row by row; a group of one digit is a placed digit. On failure, error says why.
+    static std::optional<CandidateGrid> parse(std::string_view text, std::string &error);
+
+    uint16_t candidates(int cell) const { return cells[cell]; }
+    bool isPlaced(int cell) const { return placed[cell]; }
+    bool has(int cell, int digit) const { return cells[cell] >> (digit - 1) & 1; }
+    // The digit of a placed cell, 0 for an open one.
+    int digit(int cell) const;
+
+    // Places digit in cell and takes it out of the cell's peers.
+    void place(int cell, int digit);
+    void eliminate(int cell, int digit);
+
+    bool solved() const;
+
+private:
+    uint16_t cells[81] = {};
+    bool placed[81] = {};
+};
+
+enum class Technique {
+    FullHouse,
+    HiddenSingleBox,
+    HiddenSingleLine,
+    DirectPointing,
+    DirectClaiming,
+    DirectHiddenPair,
+    NakedSingle,
+    DirectHiddenTriple,
+    Pointing,
+    Claiming,
+    NakedPair,
+    XWing,
+    HiddenPair,
+    NakedTriple,
+    Swordfish,
+    HiddenTriple,
+    XYWing,
+    XYZWing,
+    UniqueRectangle,
+    NakedQuad,
+    Jellyfish,
+    HiddenQuad,
+    BugPlusOne,
+    XCycle,
+    XYChain,
+    ForcingChain,
+    Nishio,
+    MultipleForcingChain,
+    DynamicForcingChain,
+    NestedForcingChain,
+};
+
+// The name players and the command line use: lowercase words joined by hyphens
+// ("hidden-single", "x-wing"). Both hidden singles are "hidden-single".
+std::string techniqueName(Technique technique);
+// Every technique whose name is name; empty when none has it.
+std::vector<Technique> techniquesNamed(std::string_view name);
+
+struct Placement {
+    int cell;
+    int digit;
+};
+struct Elimination {
+    int cell;
+    int digit;
+};
+
+// A house: a row, a column or a box, each numbered 0 to 8.
+enum class HouseKind { Row, Column, Box };
+struct House {
+    HouseKind kind;
+    int index;
+};
+
+// One step of reasoning, with what a window needs to mark it and what a translator needs to
+// word it: the pattern's cells and digits, the houses it speaks of, and what it proves.
+struct Step {
+    Technique technique;
+    // On the Sudoku Explainer scale, with the length increments of chains.
+    double rating = 0;
+    std::vector<int> patternCells;
+    std::vector<int> digits;
+    std::vector<House> houses;
+    std::vector<Placement> placements;
+    std::vector<Elimination> eliminations;
+    // One English sentence a player can follow.
+    std::string explanation;
+};
+
+// The easiest step available on grid, or, with only given, the easiest of those techniques.
+// Nothing when no such step exists (or the grid is solved).
+std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Technique> &only = {});
+
+// Applies a step's placements and eliminations.
+void apply(CandidateGrid &grid, const Step &step);
+
+// The path found by always taking the easiest step.
+struct SolvePath {
+    std::vector<Step> steps;
+    bool solved = false;
+    // The hardest step's rating and technique; 0 and nothing for a puzzle already solved.
+    double rating = 0;
+    std::optional<Technique> hardest;
+};
+
+// Solves by logic alone. Uniqueness techniques are used only when uniqueIsKnown is true.
+SolvePath solve(const CandidateGrid &grid, bool uniqueIsKnown);
+
+} // namespace logic
