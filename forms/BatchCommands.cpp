@@ -178,6 +178,20 @@ std::optional<GridToExplain> readFirstPuzzle(const std::string &text)
     return std::nullopt;
 }
 
+// Every step of the path; a grid that logic cannot finish (one without a single solution)
+// is said to be so after its steps.
+int explainSteps(const GridToExplain &start)
+{
+    const logic::SolvePath path = logic::solve(start.grid, start.unique);
+    for (const logic::Step &step : path.steps)
+        printStep(step);
+    if (path.solved)
+        return 0;
+    printError(
+        QCoreApplication::translate("BatchCommands", "logic alone does not solve the puzzle"));
+    return 1;
+}
+
 } // namespace
 
 int readPuzzles(const QString &file, const std::function<int(std::istream &)> &command)
@@ -249,13 +263,12 @@ int explainPuzzle(std::istream &input, const std::string &technique)
     const std::optional<GridToExplain> start = readFirstPuzzle(text);
     if (!start)
         return 1;
-    if (technique.empty()) {
-        for (const logic::Step &step : logic::solve(start->grid, start->unique).steps)
-            printStep(step);
-    } else if (const std::optional<logic::Step> step =
-                   logic::findStep(start->grid, logic::techniquesNamed(technique), start->unique)) {
+    if (technique.empty())
+        return explainSteps(*start);
+    const std::optional<logic::Step> step =
+        logic::findStep(start->grid, logic::techniquesNamed(technique), start->unique);
+    if (step)
         printStep(*step);
-    }
     return 0;
 }
 

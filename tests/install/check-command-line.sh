@@ -48,6 +48,8 @@ T=$'\t'
 unique='4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
 unique_solution='417369825632158947958724316825437169791586432346912758289643571573291684164875293'
 clashing='4...4.8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
+# Two solutions: the 1s and 3s of a rectangle of four cells can change places.
+two_solutions='4.7.698256.2.58947958724316825437169791586432346912758289643571573291684164875293'
 empty=$(printf '.%.0s' {1..81})
 # Solved by hidden singles, the hardest one in a row or a column.
 easy='873.95.4....3...5..5.2..8392........1.7....9.6.574...8318..9.6.7...2.5.45..876.13'
@@ -163,5 +165,7 @@ stdin_text=$'\n\n' expect 1 '' '^ovelin-sudoku: no puzzle in the input$' --expla
 stdin_text=$'\n'"${unique:1}" expect 1 '' '^ovelin-sudoku: line 2: line has 80 characters, expected 81$' --explain
 stdin_text="${candidate_grid:0:100}" expect 1 '' '^ovelin-sudoku: not a candidate grid: ' --explain
 stdin_text="$clashing" expect 1 '' '^ovelin-sudoku: line 1: the puzzle has no solution$' --explain
+stdin_text="$two_solutions" expect 1 '*' '^ovelin-sudoku: logic alone does not solve the puzzle$' --explain
+stdin_text="$two_solutions" expect 0 "${T}many\$" '' --solve
 
 [ "$failures" -eq 0 ]
