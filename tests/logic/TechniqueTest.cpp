@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <vector>
 
@@ -17,11 +19,21 @@ int CellAt(const std::string &text, size_t &pos)
     return row * 9 + column;
 }
 
-// A candidate grid written as changes to a grid whose 81 cells are open with every digit:
-// "r1c1=12" sets a cell's candidates, "-7b1" takes 7 from box 1 (r row, c column, b box),
-// "-7r2c3" from one cell, "+7r2c3" gives it back. The result goes through the exchange format.
+CandidateGrid Parse(const std::string &text)
+{
+    std::string error;
+    const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
+    EXPECT_TRUE(grid) << error;
+    return grid.value_or(CandidateGrid{});
+}
+
+// A candidate grid in the exchange format, or written as changes to a grid whose 81 cells
+// are open with every digit: "r1c1=12" sets a cell's candidates, "-7b1" takes 7 from box 1
+// (r row, c column, b box), "-7r2c3" from one cell, "+7r2c3" gives it back.
 CandidateGrid Build(const std::string &changes)
 {
+    if (std::isdigit(static_cast<unsigned char>(changes[0])))
+        return Parse(changes);
     uint16_t cells[81];
     std::fill(cells, cells + 81, 0x1FF);
     size_t pos = 0;
@@ -64,10 +76,7 @@ CandidateGrid Build(const std::string &changes)
                 text += static_cast<char>('0' + d);
         text += ' ';
     }
-    std::string error;
-    const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
-    EXPECT_TRUE(grid) << error;
-    return grid.value_or(CandidateGrid{});
+    return Parse(text);
 }
 
 std::string Name(int cell)
@@ -123,12 +132,29 @@ TEST_P(TechniqueTest, FindsTheExpectedStep)
     EXPECT_FALSE(step->explanation.empty());
 }
 
+TEST(ExplanationTest, NamesTheHouseTheDigitAndTheCell)
+{
+    const std::optional<logic::Step> step =
+        logic::findStep(Build("-7b5 +7r5c6"), {Technique::HiddenSingleBox});
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->explanation, "In box 5 the 7 fits only in row 5, column 6");
+    EXPECT_EQ(step->patternCells, std::vector<int>{41});
+    EXPECT_EQ(step->houses.size(), 1u);
+    EXPECT_EQ(step->houses[0].kind, logic::HouseKind::Box);
+    EXPECT_EQ(step->houses[0].index, 4);
+}
+
 const std::string HiddenPair = "r1c1=1234 r1c2=1256 -1r1 -2r1 +1r1c1 +1r1c2 +2r1c1 +2r1c2";
 const std::string HiddenTriple = "r1c1=1245 r1c2=1236 r1c3=2378 -1r1 -2r1 -3r1 +1r1c1 +1r1c2 "
                                  "+2r1c1 +2r1c2 +2r1c3 +3r1c2 +3r1c3";
 const std::string Pointing = "-7b1 +7r1c1 +7r1c2";
 const std::string Claiming = "-3r4 +3r4c1 +3r4c2";
 const std::string Rectangle = "r1c1=12 r1c2=12 ";
+// Every open cell has two candidates but row 9, column 4, which ends it.
+const std::string Bug = "9 8 5 7 6 3 1 4 2  6 7 3 14 14 2 5 9 8  1 2 4 9 5 8 3 6 7 "
+                        "2 5 6 3 14 14 8 7 9  8 1 9 2 7 5 46 3 46  4 3 7 8 9 6 2 1 5 "
+                        "57 9 12 6 8 14 47 25 3  57 4 28 15 3 9 67 28 16 "
+                        "3 6 18 ";
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, TechniqueTest,
@@ -213,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "r1c1=123 r1c2=124 r4c1=125 r4c2=126", "", ""},
         TechniqueCase{"UniqueRectangleInFourBoxes", Technique::UniqueRectangle,
                       "r1c1=12 r1c5=12 r5c1=12 r5c5=125", "", ""},
+        TechniqueCase{"BugPlusOne", Technique::BugPlusOne, Bug + "145 2 7 9 58 14", "r9c4=1", "",
+                      5.6},
+        TechniqueCase{"BugWithoutExtraCell", Technique::BugPlusOne, Bug + "45 2 7 9 58 14", "", ""},
         TechniqueCase{"NakedQuad", Technique::NakedQuad,
                       "-1r1 -2r1 -3r1 -4r1 r1c1=12 r1c2=23 r1c3=34 r1c4=14 +4r1c9", "", "r1c9<>4",
                       5.0},
