@@ -92,11 +92,11 @@ DATEI, ohne sie von der Standardeingabe, eines pro Zeile:
                      Streichungen und Begründung, getrennt
                      durch Tabulatoren; das Rätsel darf auch
                      ein Kandidatengitter sein
-  --technique NAME   mit --explain nur den nächsten Schritt
-                     dieser Technik ausgeben (hidden-single,
+  --technique NAME   gibt mit --explain nur den nächsten Schritt
+                     dieser Technik aus (hidden-single,
                      x-wing, xy-chain, ...)
-  -h, --help         diese Hilfe zeigen und beenden
-  --version          die Version zeigen und beenden
+  -h, --help         zeigt diese Hilfe und endet
+  --version          zeigt die Version und endet
 
 Rückgabewert: 0, wenn alles gut ging, 1, wenn ein Rätsel nicht
 beantwortet oder die Ausgabe nicht geschrieben werden konnte,
