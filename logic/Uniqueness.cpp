@@ -77,8 +77,8 @@ std::optional<Step> typeTwo(const CandidateGrid &grid, const Loop &r)
     step.explanation = opening(r) + "one of " +
                        wording::cells({r.extras, r.extras + r.extraCount}) + " must hold the " + d +
                        ", or the two digits could swap and the puzzle would have two "
-                       "solutions, so no cell that sees them all can hold a " +
-                       d;
+                       "solutions, so no cell that sees them all can hold " +
+                       wording::aDigit(digit);
     return step;
 }
 
