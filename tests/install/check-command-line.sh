@@ -150,6 +150,7 @@ fi
 # Rating: the puzzle, its rating and its hardest technique; a puzzle without one solution
 # has no rating.
 stdin_text="$easy" expect 0 "^$easy${T}1\\.5${T}hidden-single\$" '' --rate
+stdin_text="$unique_solution" expect 0 "^$unique_solution${T}0\\.0${T}\$" '' --rate
 stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 "^$easy${T}1\\.5${T}hidden-single\$" \
   '^ovelin-sudoku: line 1: the puzzle has more than one solution$' --rate
 stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 '*' \
