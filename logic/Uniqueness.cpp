@@ -155,6 +155,74 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
     return std::nullopt;
 }
 
+// One of the two extra cells holds an extra digit, so at most one of them holds a digit of the
+// pair: in house h the pair's digits and others may then fit, besides that one, in just as
+// many cells as there are digits less one, a hidden subset.
+std::optional<Step> typeThreeHidden(const CandidateGrid &grid, const Loop &r, int h)
+{
+    int open = 0;
+    unsigned placesOf[10] = {};
+    for (int k = 0; k < 9; ++k) {
+        const int cell = tables.cells[h][k];
+        if (grid.isPlaced(cell))
+            continue;
+        ++open;
+        if (cell == r.extras[0] || cell == r.extras[1])
+            continue;
+        for (int d = 1; d <= 9; ++d)
+            if (grid.has(cell, d))
+                placesOf[d] |= 1u << k;
+    }
+    int spare[9], spareCount = 0;
+    unsigned pairPlaces = 0;
+    for (int d = 1; d <= 9; ++d) {
+        const unsigned bit = 1u << (d - 1);
+        if (r.pair & bit)
+            pairPlaces |= placesOf[d];
+        else if (!(r.extraDigits & bit) && placesOf[d] != 0)
+            spare[spareCount++] = d;
+    }
+    for (int size = std::max(2, houses::bitCount(r.extraDigits)); 2 * size < open; ++size) {
+        std::optional<Step> found;
+        forEachCombination(spareCount, size - 2, [&](const int *chosen) {
+            unsigned cellSet = pairPlaces, digits = r.pair;
+            for (int i = 0; i < size - 2; ++i) {
+                cellSet |= placesOf[spare[chosen[i]]];
+                digits |= 1u << (spare[chosen[i]] - 1);
+            }
+            if (houses::bitCount(cellSet) != size - 1)
+                return false;
+            Step step = loopStep(r, (size - 2) * 0.1);
+            std::vector<int> subset;
+            for (int k = 0; k < 9; ++k) {
+                if (!(cellSet >> k & 1))
+                    continue;
+                const int cell = tables.cells[h][k];
+                subset.push_back(cell);
+                for (int d = 1; d <= 9; ++d)
+                    if (!(digits >> (d - 1) & 1) && grid.has(cell, d))
+                        addElimination(step, cell, d);
+            }
+            if (step.eliminations.empty())
+                return false;
+            step.houses = {houses::house(h)};
+            step.explanation =
+                opening(r) + "one of " + wording::cells({r.extras[0], r.extras[1]}) +
+                " must hold the " + wording::digits(r.extraDigits, "or") +
+                ", or the two digits could swap into a second solution, so at most one of them "
+                "holds a digit of the pair; in " +
+                wording::house(h) + " the " + wording::digits(digits) +
+                " then fit only there and in " + wording::cells(subset) +
+                ", a hidden subset, so those cells can hold no other digit";
+            found = std::move(step);
+            return true;
+        });
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace {
@@ -196,11 +264,13 @@ std::optional<Step> provenByLoop(const CandidateGrid &grid, Loop &loop)
         const int h = tables.of[loop.extras[0]][kind];
         if (h != tables.of[loop.extras[1]][kind])
             continue;
-        std::optional<Step> step = typeFour(grid, loop, h);
-        if (!step && houses::bitCount(loop.extraDigits) >= 2)
-            step = typeThree(grid, loop, h);
-        if (step && (!best || step->rating < best->rating))
-            best = std::move(step);
+        std::optional<Step> steps[] = {typeFour(grid, loop, h), std::nullopt,
+                                       typeThreeHidden(grid, loop, h)};
+        if (houses::bitCount(loop.extraDigits) >= 2)
+            steps[1] = typeThree(grid, loop, h);
+        for (std::optional<Step> &step : steps)
+            if (step && (!best || step->rating < best->rating))
+                best = std::move(step);
     }
     return best;
 }
