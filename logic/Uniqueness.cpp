@@ -117,7 +117,9 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
     for (int cell : tables.cells[h])
         if (cell != r.extras[0] && cell != r.extras[1] && !grid.isPlaced(cell))
             others[otherCount++] = cell;
-    for (int size = houses::bitCount(r.extraDigits); size <= 4; ++size) {
+    // As in Sudoku Explainer, a subset of more than half the open cells is left to the hidden
+    // subset of the rest.
+    for (int size = houses::bitCount(r.extraDigits); 2 * size <= otherCount + 2; ++size) {
         std::optional<Step> found;
         forEachCombination(otherCount, size - 1, [&](const int *chosen) {
             unsigned digits = r.extraDigits;
