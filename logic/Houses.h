@@ -77,7 +77,26 @@ constexpr bool crosses(int a, int b)
     return false;
 }
 
-inline int bitCount(unsigned bits) { return __builtin_popcount(bits); }
+struct BitCounts {
+    int of[512] = {};
+};
+
+constexpr BitCounts makeBitCounts()
+{
+    BitCounts counts;
+    for (int bits = 1; bits < 512; ++bits)
+        counts.of[bits] = counts.of[bits >> 1] + (bits & 1);
+    return counts;
+}
+
+inline constexpr BitCounts bitCounts = makeBitCounts();
+
+// Sets of digits and of places in a house have nine bits; a table counts them faster than
+// the portable popcount the compiler falls back to without a target CPU.
+inline int bitCount(unsigned bits)
+{
+    return bits < 512 ? bitCounts.of[bits] : __builtin_popcount(bits);
+}
 // The digit of the lowest set bit of a digit set.
 inline int firstDigit(unsigned bits) { return __builtin_ctz(bits) + 1; }
 

@@ -284,7 +284,36 @@ struct LoopSearch {
     const CandidateGrid &grid;
     Loop loop;
     bool inLoop[81] = {};
+    // Per house, how many cells of the loop it holds and the place of the first: a third
+    // cell, or a second at an even distance, can never make a deadly loop.
+    int cellsIn[houses::Count] = {};
+    int firstPlaceIn[houses::Count] = {};
     std::optional<Step> best;
+
+    bool fits(int cell, int place) const
+    {
+        for (int h : tables.of[cell])
+            if (cellsIn[h] == 2 || (cellsIn[h] == 1 && (place - firstPlaceIn[h]) % 2 == 0))
+                return false;
+        return true;
+    }
+
+    void add(int cell)
+    {
+        for (int h : tables.of[cell])
+            if (cellsIn[h]++ == 0)
+                firstPlaceIn[h] = loop.size;
+        loop.cells[loop.size++] = cell;
+        inLoop[cell] = true;
+    }
+
+    void removeLast()
+    {
+        const int cell = loop.cells[--loop.size];
+        inLoop[cell] = false;
+        for (int h : tables.of[cell])
+            --cellsIn[h];
+    }
 
     void extend(int lastKind, int extraCellsLeft, unsigned extraDigits)
     {
@@ -303,13 +332,12 @@ struct LoopSearch {
                     continue;
                 const unsigned extra = extraDigits | (digits & ~loop.pair);
                 const bool plain = digits == loop.pair;
-                if (!plain && extraCellsLeft <= 0 && houses::bitCount(extra) != 1)
+                if ((!plain && extraCellsLeft <= 0 && houses::bitCount(extra) != 1) ||
+                    !fits(next, loop.size))
                     continue;
-                loop.cells[loop.size++] = next;
-                inLoop[next] = true;
+                add(next);
                 extend(kind, plain ? extraCellsLeft : extraCellsLeft - 1, extra);
-                inLoop[next] = false;
-                --loop.size;
+                removeLast();
             }
         }
     }
@@ -333,11 +361,10 @@ std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
         const unsigned pair = grid.candidates(start);
         if (grid.isPlaced(start) || houses::bitCount(pair) != 2)
             continue;
-        LoopSearch search{grid, {}, {}, std::nullopt};
-        search.loop.cells[0] = start;
-        search.loop.size = 1;
+        LoopSearch search{grid, {}, {}, {}, {}, std::nullopt};
+        search.loop.size = 0;
         search.loop.pair = pair;
-        search.inLoop[start] = true;
+        search.add(start);
         search.extend(-1, 2, 0);
         if (search.best && (!best || search.best->rating < best->rating))
             best = std::move(search.best);
