@@ -390,13 +390,13 @@ std::optional<Step> bugPlusOne(const CandidateGrid &grid)
     const int row = tables.of[triple][0];
     int digit = 0;
     for (int d = 1; d <= 9; ++d)
-        if (grid.has(triple, d) && houses::bitCount(places(grid, row, d)) == 3)
+        if (grid.has(triple, d) && houses::bitCount(grid.places(row, d)) == 3)
             digit = d;
     if (digit == 0)
         return std::nullopt;
     for (int h = 0; h < houses::Count; ++h) {
         for (int d = 1; d <= 9; ++d) {
-            int count = houses::bitCount(places(grid, h, d));
+            int count = houses::bitCount(grid.places(h, d));
             if (d == digit && houses::inHouse(triple, h))
                 --count;
             if (count != 0 && count != 2)
