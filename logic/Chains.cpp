@@ -1,0 +1,516 @@
+#include "Chains.h"
+
+#include "ChainPropagator.h"
+
+#include <algorithm>
+#include <bitset>
+#include <functional>
+
+namespace logic {
+
+namespace chains {
+
+int lengthIncrement(int complexity)
+{
+    int tenths = 0, ceiling = 4;
+    bool odd = false;
+    for (int length = complexity - 2; length > ceiling; odd = !odd) {
+        ++tenths;
+        ceiling = odd ? ceiling * 4 / 3 : ceiling * 3 / 2;
+    }
+    return tenths;
+}
+
+} // namespace chains
+
+namespace {
+
+using namespace chains;
+using Mode = ChainPropagator::Mode;
+using NodeSet = std::bitset<NodeCount>;
+
+// The candidates the chains work on: those of the open cells; a placed cell has none.
+struct ChainGrid {
+    uint16_t cells[81];
+
+    explicit ChainGrid(const CandidateGrid &grid)
+    {
+        for (int cell = 0; cell < 81; ++cell)
+            cells[cell] = grid.isPlaced(cell) ? 0 : grid.candidates(cell);
+    }
+    bool has(int cell, int digit) const { return cells[cell] >> (digit - 1) & 1; }
+    // Whether node, once proved, changes the grid.
+    bool changedBy(int node) const
+    {
+        const int cell = cellOfNode(node);
+        return has(cell, digitOfNode(node)) && (!isOnNode(node) || candidateCount(cells[cell]) > 1);
+    }
+};
+
+// A step found, with what decides which one is best.
+struct Found {
+    int tenths = 0;
+    int complexity = 0;
+    Step step;
+
+    int effects() const { return int(step.placements.size() + step.eliminations.size()); }
+    bool betterThan(const std::optional<Found> &other) const
+    {
+        if (!other)
+            return true;
+        if (tenths != other->tenths)
+            return tenths < other->tenths;
+        if (effects() != other->effects())
+            return effects() > other->effects();
+        return complexity < other->complexity;
+    }
+};
+
+void keepBest(std::optional<Found> &best, Found found)
+{
+    if (found.betterThan(best))
+        best = std::move(found);
+}
+
+void addCell(Step &step, int cell)
+{
+    if (std::find(step.patternCells.begin(), step.patternCells.end(), cell) ==
+        step.patternCells.end())
+        step.patternCells.push_back(cell);
+}
+
+void addDigit(Step &step, int digit)
+{
+    if (std::find(step.digits.begin(), step.digits.end(), digit) == step.digits.end())
+        step.digits.push_back(digit);
+}
+
+void addPath(Step &step, const ChainPropagator &chain, int node)
+{
+    for (int n : chain.path(node)) {
+        addCell(step, cellOfNode(n));
+        addDigit(step, digitOfNode(n));
+    }
+}
+
+void addConclusion(Step &step, int node)
+{
+    if (isOnNode(node))
+        step.placements.push_back({cellOfNode(node), digitOfNode(node)});
+    else
+        step.eliminations.push_back({cellOfNode(node), digitOfNode(node)});
+}
+
+std::string conclusionText(int node)
+{
+    return cellName(cellOfNode(node)) + (isOnNode(node) ? " must be " : " cannot be ") +
+           std::to_string(digitOfNode(node));
+}
+
+std::string listText(const std::vector<std::string> &items, const char *last)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+    return text;
+}
+
+void finish(Step &step) { std::sort(step.digits.begin(), step.digits.end()); }
+
+// --- Single chains and loops: X-cycles, XY-chains and forcing chains -----------------------
+
+// Candidates that cannot be true together with the candidate p: the cell's other digits and
+// the digit in the cell's peers.
+void markWeakPartners(const ChainGrid &grid, int potential, std::bitset<PotentialCount> &marks)
+{
+    const int cell = potential / 9, digit = potential % 9 + 1;
+    for (int d = 1; d <= 9; ++d) {
+        if (d != digit && grid.has(cell, d))
+            marks[potentialOf(cell, d)] = true;
+    }
+    for (int peer : geometry().peers[cell]) {
+        if (grid.has(peer, digit))
+            marks[potentialOf(peer, digit)] = true;
+    }
+}
+
+// In a loop of alternately true and false candidates whose links hold both ways, either its
+// "on" candidates are all true or its "off" ones are: whatever excludes one of each goes.
+std::optional<Found> loopStep(const ChainGrid &grid, const ChainPropagator &chain, int closer,
+                              Technique technique, int baseTenths)
+{
+    const std::vector<int> loop = chain.path(closer);
+    std::bitset<PotentialCount> inLoop, byOn, byOff;
+    for (int node : loop) {
+        if (inLoop[node / 2])
+            return std::nullopt;
+        inLoop[node / 2] = true;
+        markWeakPartners(grid, node / 2, isOnNode(node) ? byOn : byOff);
+    }
+    const std::bitset<PotentialCount> removed = byOn & byOff & ~inLoop;
+    if (removed.none())
+        return std::nullopt;
+    Found found;
+    found.complexity = int(loop.size());
+    found.tenths = baseTenths + lengthIncrement(found.complexity);
+    Step &step = found.step;
+    step.technique = technique;
+    for (int p = 0; p < PotentialCount; ++p) {
+        if (removed[p])
+            step.eliminations.push_back({p / 9, p % 9 + 1});
+    }
+    std::vector<std::string> onSide, offSide, results;
+    for (int node : loop) {
+        addCell(step, cellOfNode(node));
+        addDigit(step, digitOfNode(node));
+        (isOnNode(node) ? onSide : offSide).push_back(nodeText(node | 1));
+    }
+    for (const Elimination &e : step.eliminations)
+        results.push_back(conclusionText(nodeOf(e.cell, e.digit, false)));
+    step.explanation = "If " + chain.pathText(closer, true) + ", then " + nodeText(loop.front()) +
+                       " again: this loop holds both ways, so either " + listText(onSide, " and ") +
+                       ", or " + listText(offSide, " and ") + "; both ways " +
+                       listText(results, " and ") + ".";
+    return found;
+}
+
+Found singleChainStep(const ChainPropagator &chain, Technique technique, int baseTenths)
+{
+    const int target = chain.start() ^ 1;
+    Found found;
+    found.complexity = chain.ancestorCount(target);
+    found.tenths = baseTenths + lengthIncrement(found.complexity);
+    Step &step = found.step;
+    step.technique = technique;
+    addPath(step, chain, target);
+    addConclusion(step, target);
+    step.explanation = "If " + chain.pathText(target, true) + ": " + conclusionText(target) + ".";
+    return found;
+}
+
+// Whether the loop's forcing links (false to true) all lie in cells, all in houses, or mix.
+enum class LoopKind { Cells, Houses, Mixed };
+
+LoopKind loopKind(const std::vector<int> &loop)
+{
+    bool inCell = false, inHouse = false;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const int from = loop[i], to = loop[(i + 1) % loop.size()];
+        if (isOnNode(from))
+            continue;
+        (cellOfNode(from) == cellOfNode(to) ? inCell : inHouse) = true;
+    }
+    return inCell && inHouse ? LoopKind::Mixed : inCell ? LoopKind::Cells : LoopKind::Houses;
+}
+
+// Sudoku Explainer's values and the techniques they fall under here: X-cycles (links of one
+// digit) 6.5 and forcing X-chains 6.6; XY-chains (forcing chains through cells of two
+// candidates) 7.0; loops through such cells 6.5, loops and forcing chains that mix both kinds
+// of links 7.0. Each plus the length increment.
+std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique)
+{
+    Mode mode;
+    mode.cellLinks = technique != Technique::XCycle;
+    mode.houseLinks = technique != Technique::XYChain;
+    mode.ignoreContradictions = true;
+    const int chainTenths = technique == Technique::XCycle ? 66 : 70;
+    ChainPropagator chain;
+    chain.setGrid(grid.cells, mode);
+    std::optional<Found> best;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (candidateCount(grid.cells[cell]) < 2)
+            continue;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!grid.has(cell, digit))
+                continue;
+            chain.assume(nodeOf(cell, digit, true));
+            for (int closer : chain.loopClosers()) {
+                if (technique == Technique::XYChain)
+                    break;
+                const LoopKind kind = loopKind(chain.path(closer));
+                if (technique == Technique::ForcingChain && kind == LoopKind::Houses)
+                    continue;
+                const int tenths = kind == LoopKind::Mixed ? 70 : 65;
+                if (const auto found = loopStep(grid, chain, closer, technique, tenths))
+                    keepBest(best, *found);
+            }
+            if (chain.refutedStart())
+                keepBest(best, singleChainStep(chain, technique, chainTenths));
+            chain.assume(nodeOf(cell, digit, false));
+            if (chain.refutedStart())
+                keepBest(best, singleChainStep(chain, technique, chainTenths));
+        }
+    }
+    return best;
+}
+
+// --- Nishio, multiple, dynamic and nested forcing chains -----------------------------------
+
+struct ChainRules {
+    Technique technique;
+    Mode mode;
+    int baseTenths;
+    bool contradictions;
+    bool doubles;
+    bool forcing;
+    // Cell forcing chains from cells with at least this many candidates.
+    int cellMinimum;
+};
+
+ChainRules rulesFor(Technique technique, int level)
+{
+    Mode mode;
+    switch (technique) {
+    case Technique::Nishio:
+        mode.dynamic = true;
+        mode.cellLinks = false;
+        return {technique, mode, 75, true, false, false, 10};
+    case Technique::MultipleForcingChain:
+        return {technique, mode, 80, false, false, true, 3};
+    default:
+        mode.dynamic = true;
+        mode.level = level;
+        return {technique, mode, 85 + 5 * level, true, true, true, 2};
+    }
+}
+
+// The conclusions common to several chains that cover every case, of which at least one holds.
+struct Branches {
+    ChainPropagator *chains[9];
+    int count;
+};
+
+// The best subset of the conclusions that hold in every branch: those with the lowest rating.
+std::optional<Found> commonConclusions(const ChainGrid &grid, const ChainRules &rules,
+                                       const Branches &branches, const NodeSet &common,
+                                       const std::function<std::string(int)> &branchText)
+{
+    std::optional<Found> best;
+    std::vector<int> targets;
+    for (int node = 0; node < NodeCount; ++node) {
+        if (!common[node] || !grid.changedBy(node))
+            continue;
+        int complexity = 0;
+        for (int b = 0; b < branches.count; ++b)
+            complexity += branches.chains[b]->ancestorCount(node);
+        const int tenths = rules.baseTenths + lengthIncrement(complexity);
+        if (best && tenths > best->tenths)
+            continue;
+        if (!best || tenths < best->tenths) {
+            best = Found{tenths, complexity, {}};
+            targets.clear();
+        }
+        targets.push_back(node);
+    }
+    if (!best)
+        return std::nullopt;
+    Step &step = best->step;
+    step.technique = rules.technique;
+    std::vector<std::string> cases, others;
+    for (int b = 0; b < branches.count; ++b) {
+        addPath(step, *branches.chains[b], targets.front());
+        cases.push_back(branchText(b) + ", then " +
+                        branches.chains[b]->pathText(targets.front(), false));
+    }
+    for (int target : targets) {
+        addConclusion(step, target);
+        if (target != targets.front())
+            others.push_back(conclusionText(target));
+    }
+    step.explanation =
+        listText(cases, "; if ") + ": either way " + conclusionText(targets.front()) +
+        (others.empty() ? "" : " (and likewise " + listText(others, " and ") + ")") + ".";
+    return best;
+}
+
+std::optional<Found> contradictionStep(const ChainRules &rules, const ChainPropagator &chain)
+{
+    const int conflict = chain.contradiction();
+    Found found;
+    found.complexity = chain.ancestorCount(conflict) + chain.ancestorCount(conflict ^ 1);
+    found.tenths = rules.baseTenths + lengthIncrement(found.complexity);
+    Step &step = found.step;
+    step.technique = rules.technique;
+    addPath(step, chain, conflict);
+    addPath(step, chain, conflict ^ 1);
+    addConclusion(step, chain.start() ^ 1);
+    step.explanation = "If " + nodeText(chain.start()) + ", then " +
+                       chain.pathText(conflict, false) + "; but also " +
+                       chain.pathText(conflict ^ 1, false) + ": a contradiction, so " +
+                       conclusionText(chain.start() ^ 1) + ".";
+    return found;
+}
+
+class ForcingChainSearch
+{
+public:
+    ForcingChainSearch(const ChainGrid &grid, const ChainRules &rules) : grid_(grid), rules_(rules)
+    {
+        for (ChainPropagator &chain : branches_)
+            chain.setGrid(grid.cells, rules.mode);
+        opposite_.setGrid(grid.cells, rules.mode);
+    }
+
+    std::optional<Found> run()
+    {
+        for (int cell = 0; cell < 81; ++cell)
+            searchCell(cell);
+        if (rules_.forcing) {
+            for (int house = 0; house < 27; ++house) {
+                for (int digit = 1; digit <= 9; ++digit)
+                    searchHouse(house, digit);
+            }
+        }
+        return best_;
+    }
+
+private:
+    void searchCell(int cell)
+    {
+        const int size = candidateCount(grid_.cells[cell]);
+        if (size < 2)
+            return;
+        Branches branches{{}, 0};
+        NodeSet common;
+        common.set();
+        bool contradicted = false;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!grid_.has(cell, digit))
+                continue;
+            ChainPropagator &chain = branches_[branches.count];
+            branches.chains[branches.count++] = &chain;
+            const int on = nodeOf(cell, digit, true);
+            const bool failed = chain.assume(on);
+            outcomes_[on / 2] = chain.derivedNodes();
+            failed_[on / 2] = failed;
+            contradicted = contradicted || failed;
+            common &= chain.derivedNodes();
+            if (failed && rules_.contradictions)
+                keepBest(best_, *contradictionStep(rules_, chain));
+            if (!rules_.doubles)
+                continue;
+            if (opposite_.assume(on ^ 1)) {
+                keepBest(best_, *contradictionStep(rules_, opposite_));
+            } else if (!failed && size >= 3) {
+                Branches both{{&chain, &opposite_}, 2};
+                const NodeSet twice = chain.derivedNodes() & opposite_.derivedNodes();
+                if (const auto found = commonConclusions(grid_, rules_, both, twice, [&](int b) {
+                        return b == 0 ? "If " + nodeText(on) : nodeText(on ^ 1);
+                    }))
+                    keepBest(best_, *found);
+            }
+        }
+        if (!rules_.forcing || contradicted || size < rules_.cellMinimum)
+            return;
+        const auto found = commonConclusions(grid_, rules_, branches, common, [&](int b) {
+            const int digit = digitOfNode(branches.chains[b]->start());
+            return (b == 0 ? cellName(cell) + " holds " + digitList(cell) + ". If it is "
+                           : std::string("it is ")) +
+                   std::to_string(digit);
+        });
+        if (found)
+            keepBest(best_, *found);
+    }
+
+    void searchHouse(int house, int digit)
+    {
+        int cells[9], count = 0;
+        for (int cell : geometry().cells[house]) {
+            if (grid_.has(cell, digit))
+                cells[count++] = cell;
+        }
+        if (count < 2)
+            return;
+        NodeSet common;
+        common.set();
+        for (int i = 0; i < count; ++i) {
+            if (failed_[potentialOf(cells[i], digit)])
+                return;
+            common &= outcomes_[potentialOf(cells[i], digit)];
+        }
+        bool any = false;
+        for (int node = 0; node < NodeCount && !any; ++node)
+            any = common[node] && grid_.changedBy(node);
+        if (!any)
+            return;
+        Branches branches{{}, count};
+        for (int i = 0; i < count; ++i) {
+            branches.chains[i] = &branches_[i];
+            branches_[i].assume(nodeOf(cells[i], digit, true));
+        }
+        auto found = commonConclusions(grid_, rules_, branches, common, [&](int b) {
+            std::vector<std::string> places;
+            for (int i = 0; i < count; ++i)
+                places.push_back(cellName(cells[i]));
+            return (b == 0 ? "In " + houseName(house) + " the " + std::to_string(digit) +
+                                 " goes in " + listText(places, " or ") + ". If in "
+                           : std::string("in ")) +
+                   cellName(cells[b]);
+        });
+        if (found) {
+            found->step.houses.push_back({HouseKind(house / 9), house % 9});
+            keepBest(best_, std::move(*found));
+        }
+    }
+
+    std::string digitList(int cell) const
+    {
+        std::vector<std::string> digits;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (grid_.has(cell, digit))
+                digits.push_back(std::to_string(digit));
+        }
+        return listText(digits, " or ");
+    }
+
+    const ChainGrid &grid_;
+    const ChainRules &rules_;
+    ChainPropagator branches_[9];
+    ChainPropagator opposite_;
+    NodeSet outcomes_[PotentialCount];
+    bool failed_[PotentialCount] = {};
+    std::optional<Found> best_;
+};
+
+std::optional<Found> findForcingChains(const ChainGrid &grid, const ChainRules &rules)
+{
+    auto search = std::make_unique<ForcingChainSearch>(grid, rules);
+    return search->run();
+}
+
+// Deeper nesting only when the shallower finds nothing; the deepest level assumes candidates
+// within candidates as far as needed, so that every puzzle with a solution goes on.
+constexpr int DeepestNesting = 6;
+
+} // namespace
+
+std::optional<Step> findChainStep(const CandidateGrid &candidateGrid, Technique technique)
+{
+    const ChainGrid grid(candidateGrid);
+    std::optional<Found> found;
+    switch (technique) {
+    case Technique::XCycle:
+    case Technique::XYChain:
+    case Technique::ForcingChain:
+        found = findSingleChains(grid, technique);
+        break;
+    case Technique::Nishio:
+    case Technique::MultipleForcingChain:
+    case Technique::DynamicForcingChain:
+        found = findForcingChains(grid, rulesFor(technique, 0));
+        break;
+    case Technique::NestedForcingChain:
+        for (int level = 1; level <= DeepestNesting && !found; ++level)
+            found = findForcingChains(grid, rulesFor(technique, level));
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!found)
+        return std::nullopt;
+    found->step.rating = found->tenths / 10.0;
+    finish(found->step);
+    return std::move(found->step);
+}
+
+} // namespace logic
