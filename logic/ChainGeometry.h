@@ -21,7 +21,23 @@ constexpr bool isOnNode(int node) { return node & 1; }
 
 inline const houses::Tables &geometry() { return houses::tables; }
 
-inline int candidateCount(uint16_t mask) { return __builtin_popcount(mask); }
+// Bits of a nine-bit set, by table: the chains count sets in their innermost loops.
+struct BitCounts {
+    uint8_t of[512];
+    constexpr BitCounts() : of()
+    {
+        for (int mask = 1; mask < 512; ++mask)
+            of[mask] = uint8_t(of[mask >> 1] + (mask & 1));
+    }
+};
+inline constexpr BitCounts bitCounts;
+inline int candidateCount(uint16_t mask) { return bitCounts.of[mask]; }
+
+// The place of a cell within its row, column and box, as a bit of that house's cell order.
+constexpr int placeInHouse(int cell, int slot)
+{
+    return slot == 0 ? cell % 9 : slot == 1 ? cell / 9 : cell / 9 % 3 * 3 + cell % 3;
+}
 
 // "r3c4", rows and columns counted from 1 as players count them.
 std::string cellName(int cell);

@@ -2,41 +2,18 @@
 
 namespace logic::chains {
 
-namespace {
-
-int positionsInHouse(const uint16_t candidates[81], int house, int digit, int &onlyCell)
-{
-    const uint16_t bit = 1 << (digit - 1);
-    int count = 0;
-    for (int cell : geometry().cells[house]) {
-        if (candidates[cell] & bit) {
-            ++count;
-            onlyCell = cell;
-        }
-    }
-    return count;
-}
-
-int otherPositionInHouse(const uint16_t candidates[81], int house, int digit, int cell)
-{
-    const uint16_t bit = 1 << (digit - 1);
-    int other = -1;
-    for (int c : geometry().cells[house]) {
-        if (c == cell || !(candidates[c] & bit))
-            continue;
-        if (other >= 0)
-            return -1;
-        other = c;
-    }
-    return other;
-}
-
-} // namespace
-
 void ChainPropagator::setGrid(const uint16_t candidates[81], Mode mode)
 {
     mode_ = mode;
     std::copy(candidates, candidates + 81, base_);
+    for (int house = 0; house < 27; ++house) {
+        for (int digit = 0; digit < 9; ++digit) {
+            uint16_t places = 0;
+            for (int i = 0; i < 9; ++i)
+                places |= (base_[geometry().cells[house][i]] >> digit & 1) << i;
+            basePlaces_[house][digit] = places;
+        }
+    }
 }
 
 void ChainPropagator::clear()
@@ -47,6 +24,7 @@ void ChainPropagator::clear()
     refuted_ = false;
     loopClosers_.clear();
     std::copy(base_, base_ + 81, work_);
+    std::copy(&basePlaces_[0][0], &basePlaces_[0][0] + 27 * 9, &workPlaces_[0][0]);
 }
 
 bool ChainPropagator::assume(int start)
@@ -123,17 +101,19 @@ void ChainPropagator::excludeFrom(int node)
 void ChainPropagator::forceFrom(int node)
 {
     const int cell = cellOfNode(node), digit = digitOfNode(node);
+    const houses::Tables &g = geometry();
     if (mode_.dynamic) {
         work_[cell] &= ~(1 << (digit - 1));
         if (mode_.cellLinks && candidateCount(work_[cell]) == 1 &&
             add(nodeOf(cell, __builtin_ctz(work_[cell]) + 1, true), Cause::CellSingle, node))
             return;
-        if (!mode_.houseLinks)
-            return;
-        for (int house : geometry().of[cell]) {
-            int only = -1;
-            if (positionsInHouse(work_, house, digit, only) == 1 &&
-                add(nodeOf(only, digit, true), Cause::HouseSingle, node, house))
+        for (int slot = 0; slot < 3; ++slot) {
+            const int house = g.of[cell][slot];
+            uint16_t &places = workPlaces_[house][digit - 1];
+            places &= ~(1 << placeInHouse(cell, slot));
+            if (mode_.houseLinks && candidateCount(places) == 1 &&
+                add(nodeOf(g.cells[house][__builtin_ctz(places)], digit, true), Cause::HouseSingle,
+                    node, house))
                 return;
         }
         return;
@@ -145,9 +125,13 @@ void ChainPropagator::forceFrom(int node)
     }
     if (!mode_.houseLinks)
         return;
-    for (int house : geometry().of[cell]) {
-        const int other = otherPositionInHouse(base_, house, digit, cell);
-        if (other >= 0 && forceStatically(node, nodeOf(other, digit, true)))
+    for (int slot = 0; slot < 3; ++slot) {
+        const int house = g.of[cell][slot];
+        const uint16_t places = basePlaces_[house][digit - 1];
+        if (candidateCount(places) != 2)
+            continue;
+        const int other = g.cells[house][__builtin_ctz(places & ~(1 << placeInHouse(cell, slot)))];
+        if (forceStatically(node, nodeOf(other, digit, true)))
             return;
     }
 }

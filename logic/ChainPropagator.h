@@ -84,6 +84,9 @@ private:
     Mode mode_;
     uint16_t base_[81] = {};
     uint16_t work_[81] = {};
+    // For each house and digit, the places (bits in the house's cell order) that hold it.
+    uint16_t basePlaces_[27][9] = {};
+    uint16_t workPlaces_[27][9] = {};
     std::bitset<NodeCount> derived_;
     int16_t parent_[NodeCount] = {};
     Cause cause_[NodeCount] = {};

@@ -255,6 +255,8 @@ struct ChainRules {
     bool forcing;
     // Cell forcing chains from cells with at least this many candidates.
     int cellMinimum;
+    // Deeply nested chains cost too much to compare them all: the first found is taken.
+    bool firstFound;
 };
 
 ChainRules rulesFor(Technique technique, int level)
@@ -264,13 +266,13 @@ ChainRules rulesFor(Technique technique, int level)
     case Technique::Nishio:
         mode.dynamic = true;
         mode.cellLinks = false;
-        return {technique, mode, 75, true, false, false, 10};
+        return {technique, mode, 75, true, false, false, 10, false};
     case Technique::MultipleForcingChain:
-        return {technique, mode, 80, false, false, true, 3};
+        return {technique, mode, 80, false, false, true, 3, false};
     default:
         mode.dynamic = true;
         mode.level = level;
-        return {technique, mode, 85 + 5 * level, true, true, true, 2};
+        return {technique, mode, 85 + 5 * level, true, true, true, 2, level >= 2};
     }
 }
 
@@ -353,9 +355,9 @@ public:
 
     std::optional<Found> run()
     {
-        for (int cell = 0; cell < 81; ++cell)
+        for (int cell = 0; cell < 81 && !settled(); ++cell)
             searchCell(cell);
-        if (rules_.forcing) {
+        if (rules_.forcing && !settled()) {
             for (int house = 0; house < 27; ++house) {
                 for (int digit = 1; digit <= 9; ++digit)
                     searchHouse(house, digit);
@@ -365,6 +367,8 @@ public:
     }
 
 private:
+    bool settled() const { return rules_.firstFound && best_; }
+
     void searchCell(int cell)
     {
         const int size = candidateCount(grid_.cells[cell]);
