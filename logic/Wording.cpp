@@ -6,12 +6,12 @@ namespace logic::wording {
 
 namespace {
 
-std::string joined(const std::vector<std::string> &parts)
+std::string joined(const std::vector<std::string> &parts, const char *conjunction = "and")
 {
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
-            text += i + 1 == parts.size() ? " and " : ", ";
+            text += i + 1 == parts.size() ? std::string(" ") + conjunction + " " : ", ";
         text += parts[i];
     }
     return text;
@@ -32,13 +32,13 @@ std::string house(House house)
 
 std::string house(int houseIndex) { return house(houses::house(houseIndex)); }
 
-std::string digits(unsigned digitSet)
+std::string digits(unsigned digitSet, const char *conjunction)
 {
     std::vector<std::string> parts;
     for (int d = 1; d <= 9; ++d)
         if (digitSet >> (d - 1) & 1)
             parts.push_back(std::to_string(d));
-    return joined(parts);
+    return joined(parts, conjunction);
 }
 
 std::string cells(const std::vector<int> &cellList)

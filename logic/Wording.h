@@ -13,8 +13,8 @@ std::string cell(int cell);
 // "box 5", "row 2", "column 9"
 std::string house(House house);
 std::string house(int houseIndex);
-// "7", "3 and 7", "3, 7 and 9"
-std::string digits(unsigned digitSet);
+// "7", "3 and 7", "3, 7 and 9"; with conjunction "or", "3, 7 or 9"
+std::string digits(unsigned digitSet, const char *conjunction = "and");
 // "row 1, column 2 and row 4, column 2"
 std::string cells(const std::vector<int> &cells);
 // "rows 2 and 5", "columns 1, 4 and 8"
