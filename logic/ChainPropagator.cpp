@@ -91,10 +91,16 @@ void ChainPropagator::excludeFrom(int node)
                 return;
         }
     }
-    const uint16_t bit = 1 << (digit - 1);
-    for (int peer : geometry().peers[cell]) {
-        if ((grid[peer] & bit) && add(nodeOf(peer, digit, false), Cause::Excluded, node))
-            return;
+    const houses::Tables &g = geometry();
+    for (int slot = 0; slot < 3; ++slot) {
+        const int house = g.of[cell][slot];
+        uint16_t places = (mode_.dynamic ? workPlaces_ : basePlaces_)[house][digit - 1] &
+                          ~(1 << placeInHouse(cell, slot));
+        for (; places; places &= places - 1) {
+            const int peer = g.cells[house][__builtin_ctz(places)];
+            if (add(nodeOf(peer, digit, false), Cause::Excluded, node))
+                return;
+        }
     }
 }
 

@@ -39,36 +39,47 @@ struct ChainGrid {
             cells[cell] = grid.isPlaced(cell) ? 0 : grid.candidates(cell);
     }
     bool has(int cell, int digit) const { return cells[cell] >> (digit - 1) & 1; }
-    // Whether node, once proved, changes the grid.
-    bool changedBy(int node) const
+    // The nodes that, once proved, change the grid: any candidate false, a candidate of a cell
+    // with others true.
+    NodeSet changes() const
     {
-        const int cell = cellOfNode(node);
-        return has(cell, digitOfNode(node)) && (!isOnNode(node) || candidateCount(cells[cell]) > 1);
+        NodeSet nodes;
+        for (int cell = 0; cell < 81; ++cell) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!has(cell, digit))
+                    continue;
+                nodes[nodeOf(cell, digit, false)] = true;
+                nodes[nodeOf(cell, digit, true)] = candidateCount(cells[cell]) > 1;
+            }
+        }
+        return nodes;
     }
 };
 
-// A step found, with what decides which one is best.
+// A step found, with what decides which one is best: the lowest rating, then the most
+// placements and eliminations, then the shortest chains.
 struct Found {
     int tenths = 0;
+    int effects = 0;
     int complexity = 0;
     Step step;
-
-    int effects() const { return int(step.placements.size() + step.eliminations.size()); }
-    bool betterThan(const std::optional<Found> &other) const
-    {
-        if (!other)
-            return true;
-        if (tenths != other->tenths)
-            return tenths < other->tenths;
-        if (effects() != other->effects())
-            return effects() > other->effects();
-        return complexity < other->complexity;
-    }
 };
 
-void keepBest(std::optional<Found> &best, Found found)
+// Steps are worded only when they would beat the best so far.
+bool improves(const std::optional<Found> &best, int tenths, int effects, int complexity)
 {
-    if (found.betterThan(best))
+    if (!best)
+        return true;
+    if (tenths != best->tenths)
+        return tenths < best->tenths;
+    if (effects != best->effects)
+        return effects > best->effects;
+    return complexity < best->complexity;
+}
+
+void keepBest(std::optional<Found> &best, std::optional<Found> found)
+{
+    if (found)
         best = std::move(found);
 }
 
@@ -136,8 +147,9 @@ void markWeakPartners(const ChainGrid &grid, int potential, std::bitset<Potentia
 
 // In a loop of alternately true and false candidates whose links hold both ways, either its
 // "on" candidates are all true or its "off" ones are: whatever excludes one of each goes.
-std::optional<Found> loopStep(const ChainGrid &grid, const ChainPropagator &chain, int closer,
-                              Technique technique, int baseTenths)
+std::optional<Found> loopStep(const std::optional<Found> &best, const ChainGrid &grid,
+                              const ChainPropagator &chain, int closer, Technique technique,
+                              int baseTenths)
 {
     const std::vector<int> loop = chain.path(closer);
     std::bitset<PotentialCount> inLoop, byOn, byOff;
@@ -148,11 +160,11 @@ std::optional<Found> loopStep(const ChainGrid &grid, const ChainPropagator &chai
         markWeakPartners(grid, node / 2, isOnNode(node) ? byOn : byOff);
     }
     const std::bitset<PotentialCount> removed = byOn & byOff & ~inLoop;
-    if (removed.none())
+    const int complexity = int(loop.size());
+    const int tenths = baseTenths + lengthIncrement(complexity);
+    if (removed.none() || !improves(best, tenths, int(removed.count()), complexity))
         return std::nullopt;
-    Found found;
-    found.complexity = int(loop.size());
-    found.tenths = baseTenths + lengthIncrement(found.complexity);
+    Found found{tenths, int(removed.count()), complexity, {}};
     Step &step = found.step;
     step.technique = technique;
     for (int p = 0; p < PotentialCount; ++p) {
@@ -174,12 +186,15 @@ std::optional<Found> loopStep(const ChainGrid &grid, const ChainPropagator &chai
     return found;
 }
 
-Found singleChainStep(const ChainPropagator &chain, Technique technique, int baseTenths)
+std::optional<Found> singleChainStep(const std::optional<Found> &best, const ChainPropagator &chain,
+                                     Technique technique, int baseTenths)
 {
     const int target = chain.start() ^ 1;
-    Found found;
-    found.complexity = chain.ancestorCount(target);
-    found.tenths = baseTenths + lengthIncrement(found.complexity);
+    const int complexity = chain.ancestorCount(target);
+    const int tenths = baseTenths + lengthIncrement(complexity);
+    if (!improves(best, tenths, 1, complexity))
+        return std::nullopt;
+    Found found{tenths, 1, complexity, {}};
     Step &step = found.step;
     step.technique = technique;
     addPath(step, chain, target);
@@ -231,14 +246,13 @@ std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique
                 if (technique == Technique::ForcingChain && kind == LoopKind::Houses)
                     continue;
                 const int tenths = kind == LoopKind::Mixed ? 70 : 65;
-                if (const auto found = loopStep(grid, chain, closer, technique, tenths))
-                    keepBest(best, *found);
+                keepBest(best, loopStep(best, grid, chain, closer, technique, tenths));
             }
             if (chain.refutedStart())
-                keepBest(best, singleChainStep(chain, technique, chainTenths));
+                keepBest(best, singleChainStep(best, chain, technique, chainTenths));
             chain.assume(nodeOf(cell, digit, false));
             if (chain.refutedStart())
-                keepBest(best, singleChainStep(chain, technique, chainTenths));
+                keepBest(best, singleChainStep(best, chain, technique, chainTenths));
         }
     }
     return best;
@@ -282,55 +296,59 @@ struct Branches {
     int count;
 };
 
-// The best subset of the conclusions that hold in every branch: those with the lowest rating.
-std::optional<Found> commonConclusions(const ChainGrid &grid, const ChainRules &rules,
+// The best subset of the conclusions that hold in every branch and change the grid: those with
+// the lowest rating.
+std::optional<Found> commonConclusions(const std::optional<Found> &best, const ChainRules &rules,
                                        const Branches &branches, const NodeSet &common,
                                        const std::function<std::string(int)> &branchText)
 {
-    std::optional<Found> best;
-    std::vector<int> targets;
-    for (int node = 0; node < NodeCount; ++node) {
-        if (!common[node] || !grid.changedBy(node))
-            continue;
-        int complexity = 0;
+    int targets[NodeCount], count = 0, tenths = 0, complexity = 0;
+    for (size_t node = common._Find_first(); node < NodeCount; node = common._Find_next(node)) {
+        int length = 0;
         for (int b = 0; b < branches.count; ++b)
-            complexity += branches.chains[b]->ancestorCount(node);
-        const int tenths = rules.baseTenths + lengthIncrement(complexity);
-        if (best && tenths > best->tenths)
+            length += branches.chains[b]->ancestorCount(int(node));
+        const int rating = rules.baseTenths + lengthIncrement(length);
+        if (count > 0 && rating > tenths)
             continue;
-        if (!best || tenths < best->tenths) {
-            best = Found{tenths, complexity, {}};
-            targets.clear();
+        if (count == 0 || rating < tenths) {
+            tenths = rating;
+            complexity = length;
+            count = 0;
         }
-        targets.push_back(node);
+        complexity = std::min(complexity, length);
+        targets[count++] = int(node);
     }
-    if (!best)
+    if (count == 0 || !improves(best, tenths, count, complexity))
         return std::nullopt;
-    Step &step = best->step;
+    Found found{tenths, count, complexity, {}};
+    Step &step = found.step;
     step.technique = rules.technique;
     std::vector<std::string> cases, others;
     for (int b = 0; b < branches.count; ++b) {
-        addPath(step, *branches.chains[b], targets.front());
+        addPath(step, *branches.chains[b], targets[0]);
         cases.push_back(branchText(b) + ", then " +
-                        branches.chains[b]->pathText(targets.front(), false));
+                        branches.chains[b]->pathText(targets[0], false));
     }
-    for (int target : targets) {
-        addConclusion(step, target);
-        if (target != targets.front())
-            others.push_back(conclusionText(target));
+    for (int i = 0; i < count; ++i) {
+        addConclusion(step, targets[i]);
+        if (i > 0)
+            others.push_back(conclusionText(targets[i]));
     }
-    step.explanation =
-        listText(cases, "; if ") + ": either way " + conclusionText(targets.front()) +
-        (others.empty() ? "" : " (and likewise " + listText(others, " and ") + ")") + ".";
-    return best;
+    step.explanation = listText(cases, "; if ") + ": either way " + conclusionText(targets[0]) +
+                       (others.empty() ? "" : " (and likewise " + listText(others, " and ") + ")") +
+                       ".";
+    return found;
 }
 
-std::optional<Found> contradictionStep(const ChainRules &rules, const ChainPropagator &chain)
+std::optional<Found> contradictionStep(const std::optional<Found> &best, const ChainRules &rules,
+                                       const ChainPropagator &chain)
 {
     const int conflict = chain.contradiction();
-    Found found;
-    found.complexity = chain.ancestorCount(conflict) + chain.ancestorCount(conflict ^ 1);
-    found.tenths = rules.baseTenths + lengthIncrement(found.complexity);
+    const int complexity = chain.ancestorCount(conflict) + chain.ancestorCount(conflict ^ 1);
+    const int tenths = rules.baseTenths + lengthIncrement(complexity);
+    if (!improves(best, tenths, 1, complexity))
+        return std::nullopt;
+    Found found{tenths, 1, complexity, {}};
     Step &step = found.step;
     step.technique = rules.technique;
     addPath(step, chain, conflict);
@@ -351,6 +369,7 @@ public:
         for (ChainPropagator &chain : branches_)
             chain.setGrid(grid.cells, rules.mode);
         opposite_.setGrid(grid.cells, rules.mode);
+        changes_ = grid.changes();
     }
 
     std::optional<Found> run()
@@ -390,15 +409,17 @@ private:
             contradicted = contradicted || failed;
             common &= chain.derivedNodes();
             if (failed && rules_.contradictions)
-                keepBest(best_, *contradictionStep(rules_, chain));
-            if (!rules_.doubles)
+                keepBest(best_, contradictionStep(best_, rules_, chain));
+            // In a cell of two candidates, one false is the other true: the chains from the
+            // other candidate cover it.
+            if (!rules_.doubles || size == 2)
                 continue;
             if (opposite_.assume(on ^ 1)) {
-                keepBest(best_, *contradictionStep(rules_, opposite_));
-            } else if (!failed && size >= 3) {
+                keepBest(best_, contradictionStep(best_, rules_, opposite_));
+            } else if (!failed) {
                 Branches both{{&chain, &opposite_}, 2};
-                const NodeSet twice = chain.derivedNodes() & opposite_.derivedNodes();
-                if (const auto found = commonConclusions(grid_, rules_, both, twice, [&](int b) {
+                const NodeSet twice = chain.derivedNodes() & opposite_.derivedNodes() & changes_;
+                if (const auto found = commonConclusions(best_, rules_, both, twice, [&](int b) {
                         return b == 0 ? "If " + nodeText(on) : nodeText(on ^ 1);
                     }))
                     keepBest(best_, *found);
@@ -406,7 +427,8 @@ private:
         }
         if (!rules_.forcing || contradicted || size < rules_.cellMinimum)
             return;
-        const auto found = commonConclusions(grid_, rules_, branches, common, [&](int b) {
+        common &= changes_;
+        const auto found = commonConclusions(best_, rules_, branches, common, [&](int b) {
             const int digit = digitOfNode(branches.chains[b]->start());
             return (b == 0 ? cellName(cell) + " holds " + digitList(cell) + ". If it is "
                            : std::string("it is ")) +
@@ -432,17 +454,15 @@ private:
                 return;
             common &= outcomes_[potentialOf(cells[i], digit)];
         }
-        bool any = false;
-        for (int node = 0; node < NodeCount && !any; ++node)
-            any = common[node] && grid_.changedBy(node);
-        if (!any)
+        common &= changes_;
+        if (common.none())
             return;
         Branches branches{{}, count};
         for (int i = 0; i < count; ++i) {
             branches.chains[i] = &branches_[i];
             branches_[i].assume(nodeOf(cells[i], digit, true));
         }
-        auto found = commonConclusions(grid_, rules_, branches, common, [&](int b) {
+        auto found = commonConclusions(best_, rules_, branches, common, [&](int b) {
             std::vector<std::string> places;
             for (int i = 0; i < count; ++i)
                 places.push_back(cellName(cells[i]));
@@ -471,6 +491,7 @@ private:
     const ChainRules &rules_;
     ChainPropagator branches_[9];
     ChainPropagator opposite_;
+    NodeSet changes_;
     NodeSet outcomes_[PotentialCount];
     bool failed_[PotentialCount] = {};
     std::optional<Found> best_;
@@ -482,8 +503,10 @@ std::optional<Found> findForcingChains(const ChainGrid &grid, const ChainRules &
     return search->run();
 }
 
-// Deeper nesting only when the shallower finds nothing; the deepest level assumes candidates
-// within candidates as far as needed, so that every puzzle with a solution goes on.
+// Sudoku Explainer's values: dynamic forcing chains 8.5, with pointing and claiming inside
+// ("dynamic forcing chains (+)") 9.0, nested forcing chains 9.5 and 0.5 more for each deeper
+// level. Deeper nesting only when the shallower finds nothing; each level assumes candidates
+// within the candidates of the level below, so that every puzzle with a solution goes on.
 constexpr int DeepestNesting = 6;
 
 } // namespace
@@ -500,11 +523,14 @@ std::optional<Step> findChainStep(const CandidateGrid &candidateGrid, Technique 
         break;
     case Technique::Nishio:
     case Technique::MultipleForcingChain:
-    case Technique::DynamicForcingChain:
         found = findForcingChains(grid, rulesFor(technique, 0));
         break;
+    case Technique::DynamicForcingChain:
+        for (int level = 0; level <= 1 && !found; ++level)
+            found = findForcingChains(grid, rulesFor(technique, level));
+        break;
     case Technique::NestedForcingChain:
-        for (int level = 1; level <= DeepestNesting && !found; ++level)
+        for (int level = 2; level <= DeepestNesting && !found; ++level)
             found = findForcingChains(grid, rulesFor(technique, level));
         break;
     default:
