@@ -126,6 +126,14 @@ std::string listText(const std::vector<std::string> &items, const char *last)
     return text;
 }
 
+std::string joinText(const std::vector<std::string> &items, const char *separator)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : separator) + items[i];
+    return text;
+}
+
 void finish(Step &step) { std::sort(step.digits.begin(), step.digits.end()); }
 
 // --- Single chains and loops: X-cycles, XY-chains and forcing chains -----------------------
@@ -334,7 +342,7 @@ std::optional<Found> commonConclusions(const std::optional<Found> &best, const C
         if (i > 0)
             others.push_back(conclusionText(targets[i]));
     }
-    step.explanation = listText(cases, "; if ") + ": either way " + conclusionText(targets[0]) +
+    step.explanation = joinText(cases, "; if ") + ": either way " + conclusionText(targets[0]) +
                        (others.empty() ? "" : " (and likewise " + listText(others, " and ") + ")") +
                        ".";
     return found;
