@@ -1,6 +1,7 @@
 #include "Chains.h"
 
 #include "ChainPropagator.h"
+#include "ChainSolutions.h"
 
 #include <algorithm>
 #include <bitset>
@@ -513,9 +514,21 @@ std::optional<Found> findForcingChains(const ChainGrid &grid, const ChainRules &
 
 // Sudoku Explainer's values: dynamic forcing chains 8.5, with pointing and claiming inside
 // ("dynamic forcing chains (+)") 9.0, nested forcing chains 9.5 and 0.5 more for each deeper
-// level. Deeper nesting only when the shallower finds nothing; each level assumes candidates
-// within the candidates of the level below, so that every puzzle with a solution goes on.
-constexpr int DeepestNesting = 6;
+// level. Deeper nesting only when the shallower finds nothing. Two levels (an assumption within
+// an assumption) solve every puzzle known; deeper ones, each far costlier, are tried only on a
+// grid with one solution, where some level always finds a step since the deepest assumes
+// candidates within candidates until every cell is decided.
+std::optional<Found> findNestedChains(const ChainGrid &grid)
+{
+    constexpr int Commonest = 2;
+    std::optional<Found> found =
+        findForcingChains(grid, rulesFor(Technique::NestedForcingChain, Commonest));
+    if (found || countSolutions(grid.cells, 2) != 1)
+        return found;
+    for (int level = Commonest + 1; level <= 81 && !found; ++level)
+        found = findForcingChains(grid, rulesFor(Technique::NestedForcingChain, level));
+    return found;
+}
 
 } // namespace
 
@@ -538,8 +551,7 @@ std::optional<Step> findChainStep(const CandidateGrid &candidateGrid, Technique 
             found = findForcingChains(grid, rulesFor(technique, level));
         break;
     case Technique::NestedForcingChain:
-        for (int level = 2; level <= DeepestNesting && !found; ++level)
-            found = findForcingChains(grid, rulesFor(technique, level));
+        found = findNestedChains(grid);
         break;
     default:
         return std::nullopt;
