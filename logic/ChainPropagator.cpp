@@ -6,12 +6,12 @@ void ChainPropagator::setGrid(const uint16_t candidates[81], Mode mode)
 {
     mode_ = mode;
     std::copy(candidates, candidates + 81, base_);
-    for (int house = 0; house < 27; ++house) {
-        for (int digit = 0; digit < 9; ++digit) {
-            uint16_t places = 0;
-            for (int i = 0; i < 9; ++i)
-                places |= (base_[geometry().cells[house][i]] >> digit & 1) << i;
-            basePlaces_[house][digit] = places;
+    std::fill(&basePlaces_[0][0], &basePlaces_[0][0] + 27 * 9, 0);
+    for (int cell = 0; cell < 81; ++cell) {
+        for (uint16_t digits = base_[cell]; digits; digits &= digits - 1) {
+            const int digit = __builtin_ctz(digits);
+            for (int slot = 0; slot < 3; ++slot)
+                basePlaces_[geometry().of[cell][slot]][digit] |= 1 << placeInHouse(cell, slot);
         }
     }
 }
@@ -22,7 +22,7 @@ void ChainPropagator::clear()
     onHead_ = onTail_ = offHead_ = offTail_ = 0;
     contradiction_ = -1;
     refuted_ = false;
-    loopClosers_.clear();
+    loops_.clear();
     std::copy(base_, base_ + 81, work_);
     std::copy(&basePlaces_[0][0], &basePlaces_[0][0] + 27 * 9, &workPlaces_[0][0]);
 }
@@ -84,10 +84,14 @@ void ChainPropagator::excludeFrom(int node)
 {
     const int cell = cellOfNode(node), digit = digitOfNode(node);
     const uint16_t *grid = mode_.dynamic ? work_ : base_;
+    const bool loops = mode_.ignoreContradictions && isOnNode(start_);
     if (mode_.cellLinks) {
         for (int d = 1; d <= 9; ++d) {
-            if (d != digit && (grid[cell] >> (d - 1) & 1) &&
-                add(nodeOf(cell, d, false), Cause::Excluded, node))
+            if (d == digit || !(grid[cell] >> (d - 1) & 1))
+                continue;
+            if (loops)
+                noteLoop(node, nodeOf(cell, d, false));
+            if (add(nodeOf(cell, d, false), Cause::Excluded, node))
                 return;
         }
     }
@@ -98,6 +102,8 @@ void ChainPropagator::excludeFrom(int node)
                           ~(1 << placeInHouse(cell, slot));
         for (; places; places &= places - 1) {
             const int peer = g.cells[house][__builtin_ctz(places)];
+            if (loops)
+                noteLoop(node, nodeOf(peer, digit, false));
             if (add(nodeOf(peer, digit, false), Cause::Excluded, node))
                 return;
         }
@@ -126,7 +132,7 @@ void ChainPropagator::forceFrom(int node)
     }
     if (mode_.cellLinks && candidateCount(base_[cell]) == 2) {
         const int other = __builtin_ctz(base_[cell] & ~(1 << (digit - 1))) + 1;
-        if (forceStatically(node, nodeOf(cell, other, true)))
+        if (add(nodeOf(cell, other, true), Cause::Forced, node))
             return;
     }
     if (!mode_.houseLinks)
@@ -137,16 +143,46 @@ void ChainPropagator::forceFrom(int node)
         if (candidateCount(places) != 2)
             continue;
         const int other = g.cells[house][__builtin_ctz(places & ~(1 << placeInHouse(cell, slot)))];
-        if (forceStatically(node, nodeOf(other, digit, true)))
+        if (add(nodeOf(other, digit, true), Cause::Forced, node))
             return;
     }
 }
 
-bool ChainPropagator::forceStatically(int node, int forced)
+// Whether the static forcing links lead from the off node straight to the on node.
+bool ChainPropagator::forces(int off, int on) const
 {
-    if (forced == start_ && depth_[node] >= 3)
-        loopClosers_.push_back(node);
-    return add(forced, Cause::Forced, node);
+    const int offCell = cellOfNode(off), onCell = cellOfNode(on), digit = digitOfNode(on);
+    if (offCell == onCell)
+        return mode_.cellLinks && digitOfNode(off) != digit && candidateCount(base_[onCell]) == 2;
+    if (!mode_.houseLinks || digitOfNode(off) != digit)
+        return false;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int house = geometry().of[onCell][slot];
+        if (house == geometry().of[offCell][slot] &&
+            candidateCount(basePlaces_[house][digit - 1]) == 2)
+            return true;
+    }
+    return false;
+}
+
+// Single chains keep one way to each node, so a loop back to the start is noted where the chain
+// meets a node again, whichever way reached it first.
+void ChainPropagator::noteLoop(int on, int off)
+{
+    if (depth_[on] < 2 || !forces(off, start_))
+        return;
+    for (int node = on; node >= 0; node = cause_[node] == Cause::Assumed ? -1 : parent_[node]) {
+        if (node / 2 == off / 2)
+            return;
+    }
+    loops_.push_back({on, off});
+}
+
+std::vector<int> ChainPropagator::loopPath(const LoopEnd &end) const
+{
+    std::vector<int> nodes = path(end.lastOn);
+    nodes.push_back(end.off);
+    return nodes;
 }
 
 // A digit confined to one line within a box, or to one box within a line, leaves the rest of

@@ -55,9 +55,15 @@ public:
     bool refutedStart() const { return refuted_; }
     int start() const { return start_; }
 
-    // Off nodes whose forcing link leads straight back to the started on node, closing a loop
-    // of at least four nodes.
-    const std::vector<int> &loopClosers() const { return loopClosers_; }
+    // A loop of single chains: from the started on node along the chain to lastOn, then to
+    // off, whose forcing link leads straight back to the start; four nodes at least.
+    struct LoopEnd {
+        int lastOn;
+        int off;
+    };
+    const std::vector<LoopEnd> &loops() const { return loops_; }
+    // The loop's nodes, the start first.
+    std::vector<int> loopPath(const LoopEnd &end) const;
 
     // The nodes node depends on, itself and the start included, with the nodes of nested
     // chains: the chain's complexity.
@@ -76,7 +82,8 @@ private:
     void propagate();
     void excludeFrom(int node);
     void forceFrom(int node);
-    bool forceStatically(int node, int forced);
+    void noteLoop(int on, int off);
+    bool forces(int off, int on) const;
     bool applyPointing(int trigger);
     bool applyNested(int trigger);
     template <typename Visit> void forEachParent(int node, Visit visit) const;
@@ -98,7 +105,7 @@ private:
     int start_ = -1;
     int contradiction_ = -1;
     bool refuted_ = false;
-    std::vector<int> loopClosers_;
+    std::vector<LoopEnd> loops_;
     std::unique_ptr<ChainPropagator> inner_;
 };
 

@@ -157,10 +157,8 @@ void markWeakPartners(const ChainGrid &grid, int potential, std::bitset<Potentia
 // In a loop of alternately true and false candidates whose links hold both ways, either its
 // "on" candidates are all true or its "off" ones are: whatever excludes one of each goes.
 std::optional<Found> loopStep(const std::optional<Found> &best, const ChainGrid &grid,
-                              const ChainPropagator &chain, int closer, Technique technique,
-                              int baseTenths)
+                              const std::vector<int> &loop, Technique technique, int baseTenths)
 {
-    const std::vector<int> loop = chain.path(closer);
     std::bitset<PotentialCount> inLoop, byOn, byOff;
     for (int node : loop) {
         if (inLoop[node / 2])
@@ -186,12 +184,22 @@ std::optional<Found> loopStep(const std::optional<Found> &best, const ChainGrid 
         addDigit(step, digitOfNode(node));
         (isOnNode(node) ? onSide : offSide).push_back(nodeText(node | 1));
     }
-    for (const Elimination &e : step.eliminations)
-        results.push_back(conclusionText(nodeOf(e.cell, e.digit, false)));
-    step.explanation = "If " + chain.pathText(closer, true) + ", then " + nodeText(loop.front()) +
+    for (int digit = 1; digit <= 9; ++digit) {
+        std::vector<std::string> cells;
+        for (const Elimination &e : step.eliminations) {
+            if (e.digit == digit)
+                cells.push_back(cellName(e.cell));
+        }
+        if (!cells.empty())
+            results.push_back(listText(cells, " and ") + " cannot be " + std::to_string(digit));
+    }
+    std::string chainText;
+    for (size_t i = 0; i < loop.size(); ++i)
+        chainText += (i == 0 ? "" : i == 1 ? ", then " : ", so ") + nodeText(loop[i]);
+    step.explanation = "If " + chainText + ", then " + nodeText(loop.front()) +
                        " again: this loop holds both ways, so either " + listText(onSide, " and ") +
                        ", or " + listText(offSide, " and ") + "; both ways " +
-                       listText(results, " and ") + ".";
+                       listText(results, "; ") + ".";
     return found;
 }
 
@@ -212,19 +220,28 @@ std::optional<Found> singleChainStep(const std::optional<Found> &best, const Cha
     return found;
 }
 
-// Whether the loop's forcing links (false to true) all lie in cells, all in houses, or mix.
-enum class LoopKind { Cells, Houses, Mixed };
+// Whether a chain's forcing links (false to true) all lie in cells, all in houses, or mix; a
+// loop's last node links back to its first.
+enum class LinkKind { Cells, Houses, Mixed };
 
-LoopKind loopKind(const std::vector<int> &loop)
+LinkKind linkKind(const std::vector<int> &nodes, bool loop)
 {
     bool inCell = false, inHouse = false;
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const int from = loop[i], to = loop[(i + 1) % loop.size()];
-        if (isOnNode(from))
-            continue;
-        (cellOfNode(from) == cellOfNode(to) ? inCell : inHouse) = true;
+    for (size_t i = 0; i + (loop ? 0 : 1) < nodes.size(); ++i) {
+        const int from = nodes[i], to = nodes[(i + 1) % nodes.size()];
+        if (!isOnNode(from))
+            (cellOfNode(from) == cellOfNode(to) ? inCell : inHouse) = true;
     }
-    return inCell && inHouse ? LoopKind::Mixed : inCell ? LoopKind::Cells : LoopKind::Houses;
+    return inCell && inHouse ? LinkKind::Mixed : inCell ? LinkKind::Cells : LinkKind::Houses;
+}
+
+// Whether the chain proved its start false, with links of both kinds for a forcing chain:
+// those of one kind are X-cycles and XY-chains.
+bool refutes(const ChainPropagator &chain, Technique technique)
+{
+    return chain.refutedStart() &&
+           (technique != Technique::ForcingChain ||
+            linkKind(chain.path(chain.start() ^ 1), false) == LinkKind::Mixed);
 }
 
 // Sudoku Explainer's values and the techniques they fall under here: X-cycles (links of one
@@ -248,19 +265,20 @@ std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique
             if (!grid.has(cell, digit))
                 continue;
             chain.assume(nodeOf(cell, digit, true));
-            for (int closer : chain.loopClosers()) {
+            for (const ChainPropagator::LoopEnd &end : chain.loops()) {
                 if (technique == Technique::XYChain)
                     break;
-                const LoopKind kind = loopKind(chain.path(closer));
-                if (technique == Technique::ForcingChain && kind == LoopKind::Houses)
+                const std::vector<int> loop = chain.loopPath(end);
+                const LinkKind kind = linkKind(loop, true);
+                if (technique == Technique::ForcingChain && kind == LinkKind::Houses)
                     continue;
-                const int tenths = kind == LoopKind::Mixed ? 70 : 65;
-                keepBest(best, loopStep(best, grid, chain, closer, technique, tenths));
+                const int tenths = kind == LinkKind::Mixed ? 70 : 65;
+                keepBest(best, loopStep(best, grid, loop, technique, tenths));
             }
-            if (chain.refutedStart())
+            if (refutes(chain, technique))
                 keepBest(best, singleChainStep(best, chain, technique, chainTenths));
             chain.assume(nodeOf(cell, digit, false));
-            if (chain.refutedStart())
+            if (refutes(chain, technique))
                 keepBest(best, singleChainStep(best, chain, technique, chainTenths));
         }
     }

@@ -79,6 +79,17 @@ CandidateGrid Skyscraper()
         .grid();
 }
 
+// Digit 1 only twice in columns 1, 5 and 9, in rows 1, 2 and 5: an X-cycle of six cells whose
+// links between them hold both ways, clearing the rest of those rows.
+CandidateGrid SixCellLoop()
+{
+    return OpenGrid()
+        .keepInColumn(1, 1, {"r1c1", "r5c1"})
+        .keepInColumn(1, 5, {"r2c5", "r5c5"})
+        .keepInColumn(1, 9, {"r1c9", "r2c9"})
+        .grid();
+}
+
 // Three cells of two candidates whose ends both hold 1 and both see r5c1.
 CandidateGrid XYChainOfThree()
 {
@@ -96,6 +107,17 @@ const char *const NishioPosition = R"(
 2 8 4679 1 5 3679 349 3469 369
 59 13679 1679 789 4 36789 2 3689 15
 459 1369 1469 289 23689 3689 7 34689 15)";
+
+const char *const ForcingChainPosition = R"(
+4 8 7 3 12 12 56 9 56
+59 59 3 6 48 48 2 7 1
+1 2 6 57 9 57 3 8 4
+7 34 5 89 348 489 1 6 2
+69 13469 49 2 1346 57 8 34 57
+28 1346 28 57 1346 14 57 34 9
+58 45 1 48 7 6 9 2 3
+3 67 89 1 28 289 4 5 67
+26 4679 249 49 5 3 67 1 8)";
 
 const char *const MultiplePosition = R"(
 6 4789 2 14789 5 479 1389 179 39
@@ -175,8 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Six candidates long: no length increment.
         ChainCase{"TurbotFish", Technique::XCycle, Skyscraper, 6.6, {"r5c4<>1"}},
-        ChainCase{
-            "ForcingChainThroughBothKinds", Technique::ForcingChain, Skyscraper, 7.0, {"r5c4<>1"}},
+        ChainCase{"XCycleLoop",
+                  Technique::XCycle,
+                  SixCellLoop,
+                  6.5,
+                  {"r1c2<>1", "r1c3<>1", "r1c4<>1", "r1c6<>1", "r1c7<>1", "r1c8<>1", "r2c2<>1",
+                   "r2c3<>1", "r2c4<>1", "r2c6<>1", "r2c7<>1", "r2c8<>1", "r3c7<>1", "r3c8<>1",
+                   "r5c2<>1", "r5c3<>1", "r5c4<>1", "r5c6<>1", "r5c7<>1", "r5c8<>1"}},
+        // Eight candidates, through cells and houses both.
+        ChainCase{"ForcingChainThroughBothKinds",
+                  Technique::ForcingChain,
+                  [] { return Parse(ForcingChainPosition); },
+                  7.1,
+                  {"r5c2<>4"}},
         // Eight candidates long: 0.1 more.
         ChainCase{"XYChain", Technique::XYChain, XYChainOfThree, 7.1, {"r5c1<>1"}},
         ChainCase{
@@ -218,19 +251,20 @@ TEST_P(ChainNothingTest, FindsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, ChainNothingTest,
-    testing::Values(NothingCase{"XCycleWithoutOneDigitLinks", Technique::XCycle, XYChainOfThree},
-                    NothingCase{"XYChainWithoutTwoCandidateCells", Technique::XYChain, Skyscraper},
-                    NothingCase{"XCycleWhereDynamicChainsAreNeeded", Technique::XCycle,
-                                [] { return Parse(DynamicPosition); }},
-                    NothingCase{"XYChainWhereDynamicChainsAreNeeded", Technique::XYChain,
-                                [] { return Parse(DynamicPosition); }},
-                    NothingCase{"ForcingChainWhereDynamicChainsAreNeeded", Technique::ForcingChain,
-                                [] { return Parse(DynamicPosition); }},
-                    NothingCase{"NishioWhereDynamicChainsAreNeeded", Technique::Nishio,
-                                [] { return Parse(DynamicPosition); }},
-                    NothingCase{"MultipleWhereDynamicChainsAreNeeded",
-                                Technique::MultipleForcingChain,
-                                [] { return Parse(DynamicPosition); }}),
+    testing::Values(
+        NothingCase{"XCycleWithoutOneDigitLinks", Technique::XCycle, XYChainOfThree},
+        NothingCase{"XYChainWithoutTwoCandidateCells", Technique::XYChain, Skyscraper},
+        NothingCase{"ForcingChainOfOneKindOfLinks", Technique::ForcingChain, Skyscraper},
+        NothingCase{"XCycleWhereDynamicChainsAreNeeded", Technique::XCycle,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"XYChainWhereDynamicChainsAreNeeded", Technique::XYChain,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"ForcingChainWhereDynamicChainsAreNeeded", Technique::ForcingChain,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"NishioWhereDynamicChainsAreNeeded", Technique::Nishio,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"MultipleWhereDynamicChainsAreNeeded", Technique::MultipleForcingChain,
+                    [] { return Parse(DynamicPosition); }}),
     [](const testing::TestParamInfo<NothingCase> &info) { return info.param.name; });
 
 TEST(ChainStepTest, ExplainsTheChainLinkByLink)
