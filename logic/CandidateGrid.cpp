@@ -104,7 +104,8 @@ std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::st
 
 int CandidateGrid::digit(int cell) const
 {
-    return placed[cell] ? houses::firstDigit(cells[cell]) : 0;
+    // A placed cell loses its digit only on a grid that contradicts itself.
+    return placed[cell] && cells[cell] != 0 ? houses::firstDigit(cells[cell]) : 0;
 }
 
 void CandidateGrid::place(int cell, int digit)

@@ -50,14 +50,17 @@ std::optional<Step> fish(const CandidateGrid &grid, int size)
                         const int cell = cellAt(rowsAreBase, b, c);
                         if (grid.isPlaced(cell) || !grid.has(cell, digit))
                             continue;
-                        if (baseSet >> b & 1)
-                            step.patternCells.push_back(cell);
-                        else
+                        if (!(baseSet >> b & 1))
                             addElimination(step, cell, digit);
                     }
                 }
                 if (step.eliminations.empty())
                     return false;
+                for (int c = 0; c < 9; ++c)
+                    for (int b = 0; b < 9; ++b)
+                        if (cover >> c & 1 && baseSet >> b & 1 &&
+                            grid.has(cellAt(rowsAreBase, b, c), digit))
+                            step.patternCells.push_back(cellAt(rowsAreBase, b, c));
                 step.digits = {digit};
                 for (int b = 0; b < 9; ++b)
                     if (baseSet >> b & 1)
@@ -69,7 +72,8 @@ std::optional<Step> fish(const CandidateGrid &grid, int size)
                 step.explanation = "In " + wording::lines(rowsAreBase, baseSet) + " the " + d +
                                    " fits only in " + wording::lines(!rowsAreBase, cover) + ", " +
                                    fishNames[size] + ", so the rest of " +
-                                   wording::lines(!rowsAreBase, cover) + " cannot hold a " + d;
+                                   wording::lines(!rowsAreBase, cover) + " cannot hold " +
+                                   wording::aDigit(digit);
                 found = std::move(step);
                 return true;
             });

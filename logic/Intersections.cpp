@@ -86,7 +86,7 @@ std::optional<Step> intersection(const CandidateGrid &grid, bool pointing, bool 
             const std::string d = std::to_string(digit);
             step.explanation = "In " + wording::house(h) + " the " + d + " fits only in " +
                                wording::house(target) + ", so the rest of " +
-                               wording::house(target) + " cannot hold a " + d;
+                               wording::house(target) + " cannot hold " + wording::aDigit(digit);
             if (direct) {
                 step.houses.push_back(houses::house(singleHouse));
                 step.explanation += "; then in " + wording::house(singleHouse) + " the " + d +

@@ -83,6 +83,18 @@ std::optional<Step> findTechnique(const CandidateGrid &grid, Technique technique
     return std::nullopt;
 }
 
+// A step that changes nothing would be found again at once, and the solver would never end.
+bool changes(const CandidateGrid &grid, const Step &step)
+{
+    for (const Elimination &e : step.eliminations)
+        if (grid.has(e.cell, e.digit))
+            return true;
+    for (const Placement &p : step.placements)
+        if (!grid.isPlaced(p.cell))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool needsUniqueness(Technique technique)
@@ -123,7 +135,7 @@ SolvePath solve(const CandidateGrid &start, bool uniqueIsKnown)
     CandidateGrid grid = start;
     while (!grid.solved()) {
         std::optional<Step> step = findStep(grid, {}, uniqueIsKnown);
-        if (!step)
+        if (!step || !changes(grid, *step))
             return path;
         apply(grid, *step);
         if (step->rating > path.rating) {

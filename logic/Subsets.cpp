@@ -99,12 +99,9 @@ std::optional<Step> hiddenSubset(const CandidateGrid &grid, int size, bool direc
                 return false;
             Step step = startStep(hiddenTechnique(size, direct));
             for (int k = 0; k < 9; ++k) {
-                if (!(cellSet >> k & 1))
-                    continue;
                 const int cell = tables.cells[h][k];
-                step.patternCells.push_back(cell);
                 for (int d = 1; d <= 9; ++d)
-                    if (!(digits >> (d - 1) & 1) && grid.has(cell, d))
+                    if (cellSet >> k & 1 && !(digits >> (d - 1) & 1) && grid.has(cell, d))
                         addElimination(step, cell, d);
             }
             if (step.eliminations.empty())
@@ -123,6 +120,9 @@ std::optional<Step> hiddenSubset(const CandidateGrid &grid, int size, bool direc
                     return false;
                 step.placements = {{single, singleDigit}};
             }
+            for (int k = 0; k < 9; ++k)
+                if (cellSet >> k & 1)
+                    step.patternCells.push_back(tables.cells[h][k]);
             for (int d = 1; d <= 9; ++d)
                 if (digits >> (d - 1) & 1)
                     step.digits.push_back(d);

@@ -1,43 +1,54 @@
 #include "Finders.h"
 #include "Wording.h"
 
+#include <algorithm>
+
 namespace logic::finders {
 
 using houses::tables;
 
 namespace {
 
-// Four open cells at the corners of two rows and two columns, in two boxes, all holding
-// the digits of pair: if nothing else could go in them, the two digits could swap and the
-// puzzle would have two solutions.
-struct Rectangle {
-    int corners[4];
+constexpr int MaxLoop = 16;
+
+// Open cells holding both digits of pair, each sharing a house with the next and the last
+// with the first, every house they touch holding two of them at an odd distance along the
+// loop: if nothing else could go in them, the two digits could swap and the puzzle would
+// have two solutions. Four cells make a rectangle.
+struct Loop {
+    int cells[MaxLoop];
+    int size;
     unsigned pair;
-    int extras[4];
+    int extras[MaxLoop];
     int extraCount;
     unsigned extraDigits;
 };
 
-std::string opening(const Rectangle &r)
+std::string opening(const Loop &loop)
 {
-    return "The cells " + wording::cells({r.corners[0], r.corners[1], r.corners[2], r.corners[3]}) +
-           " form a rectangle on the " + wording::digits(r.pair) + "; ";
+    return "The cells " + wording::cells({loop.cells, loop.cells + loop.size}) + " form " +
+           (loop.size == 4 ? "a rectangle" : "a loop") + " on the " + wording::digits(loop.pair) +
+           "; ";
 }
 
-Step rectangleStep(const Rectangle &r, double extraRating)
+// Sudoku Explainer's values: a rectangle 4.5, a loop of 6 cells 4.6, of 8 cells 4.7, of 10
+// or more 5.0.
+double loopRating(int size) { return size >= 10 ? 0.5 : size >= 8 ? 0.2 : size >= 6 ? 0.1 : 0.0; }
+
+Step loopStep(const Loop &loop, double extraRating)
 {
     Step step = startStep(Technique::UniqueRectangle);
-    step.rating += extraRating;
-    step.patternCells.assign(r.corners, r.corners + 4);
+    step.rating += loopRating(loop.size) + extraRating;
+    step.patternCells.assign(loop.cells, loop.cells + loop.size);
     for (int d = 1; d <= 9; ++d)
-        if (r.pair >> (d - 1) & 1)
+        if (loop.pair >> (d - 1) & 1)
             step.digits.push_back(d);
     return step;
 }
 
-std::optional<Step> typeOne(const CandidateGrid &grid, const Rectangle &r)
+std::optional<Step> typeOne(const CandidateGrid &grid, const Loop &r)
 {
-    Step step = rectangleStep(r, 0);
+    Step step = loopStep(r, 0);
     const int cell = r.extras[0];
     for (int d = 1; d <= 9; ++d)
         if (r.pair >> (d - 1) & 1 && grid.has(cell, d))
@@ -48,9 +59,9 @@ std::optional<Step> typeOne(const CandidateGrid &grid, const Rectangle &r)
     return step;
 }
 
-std::optional<Step> typeTwo(const CandidateGrid &grid, const Rectangle &r)
+std::optional<Step> typeTwo(const CandidateGrid &grid, const Loop &r)
 {
-    Step step = rectangleStep(r, 0);
+    Step step = loopStep(r, 0);
     const int digit = houses::firstDigit(r.extraDigits);
     for (int cell : tables.peers[r.extras[0]]) {
         bool seesAll = !grid.isPlaced(cell) && grid.has(cell, digit);
@@ -66,13 +77,13 @@ std::optional<Step> typeTwo(const CandidateGrid &grid, const Rectangle &r)
     step.explanation = opening(r) + "one of " +
                        wording::cells({r.extras, r.extras + r.extraCount}) + " must hold the " + d +
                        ", or the two digits could swap and the puzzle would have two "
-                       "solutions, so no cell that sees them all can hold a " +
-                       d;
+                       "solutions, so no cell that sees them all can hold " +
+                       wording::aDigit(digit);
     return step;
 }
 
 // The two extra cells see each other in house h.
-std::optional<Step> typeFour(const CandidateGrid &grid, const Rectangle &r, int h)
+std::optional<Step> typeFour(const CandidateGrid &grid, const Loop &r, int h)
 {
     for (int kept = 1; kept <= 9; ++kept) {
         if (!(r.pair >> (kept - 1) & 1))
@@ -85,7 +96,7 @@ std::optional<Step> typeFour(const CandidateGrid &grid, const Rectangle &r, int 
                 confined = false;
         if (!confined)
             continue;
-        Step step = rectangleStep(r, 0);
+        Step step = loopStep(r, 0);
         step.houses = {houses::house(h)};
         for (int i = 0; i < 2; ++i)
             addElimination(step, r.extras[i], removed);
@@ -100,7 +111,7 @@ std::optional<Step> typeFour(const CandidateGrid &grid, const Rectangle &r, int 
 }
 
 // The extra digits of the two extra cells act as one cell of a naked subset in house h.
-std::optional<Step> typeThree(const CandidateGrid &grid, const Rectangle &r, int h)
+std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
 {
     int others[9], otherCount = 0;
     for (int cell : tables.cells[h])
@@ -114,7 +125,7 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Rectangle &r, int
                 digits |= grid.candidates(others[chosen[i]]);
             if (houses::bitCount(digits) != size)
                 return false;
-            Step step = rectangleStep(r, (size - 1) * 0.1);
+            Step step = loopStep(r, (size - 1) * 0.1);
             std::vector<int> subset;
             for (int i = 0, next = 0; i < otherCount; ++i) {
                 if (next < size - 1 && chosen[next] == i) {
@@ -146,61 +157,120 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Rectangle &r, int
 
 } // namespace
 
+namespace {
+
+// Every house the loop touches holds two of its cells, one at an even and one at an odd place.
+bool isDeadly(const Loop &loop)
+{
+    int even[houses::Count] = {}, odd[houses::Count] = {};
+    for (int i = 0; i < loop.size; ++i)
+        for (int h : tables.of[loop.cells[i]])
+            ++(i % 2 ? odd : even)[h];
+    for (int h = 0; h < houses::Count; ++h)
+        if (even[h] > 1 || odd[h] > 1 || even[h] != odd[h])
+            return false;
+    return true;
+}
+
+// The easiest step a closed loop proves, or nothing.
+std::optional<Step> provenByLoop(const CandidateGrid &grid, Loop &loop)
+{
+    loop.extraCount = 0;
+    loop.extraDigits = 0;
+    for (int i = 0; i < loop.size; ++i) {
+        const int cell = loop.cells[i];
+        if (grid.candidates(cell) != loop.pair) {
+            loop.extras[loop.extraCount++] = cell;
+            loop.extraDigits |= grid.candidates(cell) & ~loop.pair;
+        }
+    }
+    std::sort(loop.extras, loop.extras + loop.extraCount);
+    if (loop.extraCount == 1)
+        return typeOne(grid, loop);
+    std::optional<Step> best;
+    if (loop.extraCount >= 2 && houses::bitCount(loop.extraDigits) == 1)
+        best = typeTwo(grid, loop);
+    if (best || loop.extraCount != 2)
+        return best;
+    for (int kind = 0; kind < 3; ++kind) {
+        const int h = tables.of[loop.extras[0]][kind];
+        if (h != tables.of[loop.extras[1]][kind])
+            continue;
+        std::optional<Step> step = typeFour(grid, loop, h);
+        if (!step && houses::bitCount(loop.extraDigits) >= 2)
+            step = typeThree(grid, loop, h);
+        if (step && (!best || step->rating < best->rating))
+            best = std::move(step);
+    }
+    return best;
+}
+
+// Extends the loop from its last cell through a house of another kind than the one that led
+// to it, keeping the easiest step of the loops it closes in best. At most two cells may hold
+// more than the pair, or any number that all add the same one digit.
+struct LoopSearch {
+    const CandidateGrid &grid;
+    Loop loop;
+    bool inLoop[81] = {};
+    std::optional<Step> best;
+
+    void extend(int lastKind, int extraCellsLeft, unsigned extraDigits)
+    {
+        const int current = loop.cells[loop.size - 1];
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kind == lastKind)
+                continue;
+            for (int next : tables.cells[tables.of[current][kind]]) {
+                if (next == loop.cells[0] && loop.size >= 4 && loop.size % 2 == 0) {
+                    close();
+                    continue;
+                }
+                const unsigned digits = grid.candidates(next);
+                if (inLoop[next] || grid.isPlaced(next) || (digits & loop.pair) != loop.pair ||
+                    loop.size == MaxLoop)
+                    continue;
+                const unsigned extra = extraDigits | (digits & ~loop.pair);
+                const bool plain = digits == loop.pair;
+                if (!plain && extraCellsLeft <= 0 && houses::bitCount(extra) != 1)
+                    continue;
+                loop.cells[loop.size++] = next;
+                inLoop[next] = true;
+                extend(kind, plain ? extraCellsLeft : extraCellsLeft - 1, extra);
+                inLoop[next] = false;
+                --loop.size;
+            }
+        }
+    }
+
+    void close()
+    {
+        if (!isDeadly(loop))
+            return;
+        std::optional<Step> step = provenByLoop(grid, loop);
+        if (step && (!best || step->rating < best->rating))
+            best = std::move(step);
+    }
+};
+
+} // namespace
+
 std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
 {
     std::optional<Step> best;
-    for (int r1 = 0; r1 < 9; ++r1) {
-        for (int r2 = r1 + 1; r2 < 9; ++r2) {
-            for (int c1 = 0; c1 < 9; ++c1) {
-                for (int c2 = c1 + 1; c2 < 9; ++c2) {
-                    if ((r1 / 3 == r2 / 3) == (c1 / 3 == c2 / 3))
-                        continue;
-                    Rectangle r{{r1 * 9 + c1, r1 * 9 + c2, r2 * 9 + c1, r2 * 9 + c2}, 0, {}, 0, 0};
-                    unsigned common = 0x1FF;
-                    for (int cell : r.corners)
-                        common &= grid.isPlaced(cell) ? 0 : grid.candidates(cell);
-                    if (houses::bitCount(common) < 2)
-                        continue;
-                    for (int a = 1; a <= 9; ++a) {
-                        for (int b = a + 1; b <= 9; ++b) {
-                            r.pair = 1u << (a - 1) | 1u << (b - 1);
-                            if ((common & r.pair) != r.pair)
-                                continue;
-                            r.extraCount = 0;
-                            r.extraDigits = 0;
-                            for (int cell : r.corners) {
-                                if (grid.candidates(cell) != r.pair) {
-                                    r.extras[r.extraCount++] = cell;
-                                    r.extraDigits |= grid.candidates(cell) & ~r.pair;
-                                }
-                            }
-                            if (r.extraCount == 4)
-                                continue;
-                            std::optional<Step> step;
-                            if (r.extraCount == 1)
-                                step = typeOne(grid, r);
-                            else if (houses::bitCount(r.extraDigits) == 1)
-                                step = typeTwo(grid, r);
-                            if (step)
-                                return step;
-                            if (r.extraCount != 2)
-                                continue;
-                            for (int kind = 0; kind < 3; ++kind) {
-                                const int h = tables.of[r.extras[0]][kind];
-                                if (h != tables.of[r.extras[1]][kind])
-                                    continue;
-                                if ((step = typeFour(grid, r, h)))
-                                    return step;
-                                if (houses::bitCount(r.extraDigits) >= 2 &&
-                                    (step = typeThree(grid, r, h)) &&
-                                    (!best || step->rating < best->rating))
-                                    best = std::move(step);
-                            }
-                        }
-                    }
-                }
-            }
-        }
+    for (int start = 0; start < 81; ++start) {
+        const unsigned pair = grid.candidates(start);
+        if (grid.isPlaced(start) || houses::bitCount(pair) != 2)
+            continue;
+        LoopSearch search{grid, {}, {}, std::nullopt};
+        search.loop.cells[0] = start;
+        search.loop.size = 1;
+        search.loop.pair = pair;
+        search.inLoop[start] = true;
+        search.extend(-1, 2, 0);
+        if (search.best && (!best || search.best->rating < best->rating))
+            best = std::move(search.best);
+        if (best && best->rating == minimumRating(Technique::UniqueRectangle))
+            return best;
     }
     return best;
 }

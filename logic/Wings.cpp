@@ -61,19 +61,19 @@ std::optional<Step> wing(const CandidateGrid &grid, bool xyz)
                     continue;
                 step.patternCells = {pivot, first, second};
                 step.digits = {digit};
-                const std::string d = std::to_string(digit);
+                const std::string pivotName = wording::capitalized(wording::cell(pivot));
                 if (xyz)
-                    step.explanation = "Whichever of the " + wording::digits(pivotDigits, "or") +
-                                       " " + wording::cell(pivot) + " holds, it or " +
-                                       wording::cell(first) + " or " + wording::cell(second) +
-                                       " holds the " + d + ", so no cell that sees all three " +
-                                       "can hold a " + d;
+                    step.explanation =
+                        pivotName + " holds the " + wording::digits(pivotDigits, "or") +
+                        "; in each case the " + std::to_string(digit) + " goes in it, in " +
+                        wording::cell(first) + " or in " + wording::cell(second) +
+                        ", so no cell that sees all three can hold " + wording::aDigit(digit);
                 else
-                    step.explanation = "Whether " + wording::cell(pivot) + " holds the " +
-                                       wording::digits(pivotDigits, "or") + ", " +
-                                       wording::cell(first) + " or " + wording::cell(second) +
-                                       " holds the " + d + ", so no cell that sees both can " +
-                                       "hold a " + d;
+                    step.explanation =
+                        pivotName + " holds the " + wording::digits(pivotDigits, "or") +
+                        "; either way the " + std::to_string(digit) + " goes in " +
+                        wording::cell(first) + " or in " + wording::cell(second) +
+                        ", so no cell that sees both can hold " + wording::aDigit(digit);
                 return step;
             }
         }

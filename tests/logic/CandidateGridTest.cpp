@@ -142,6 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name.empty() ? std::string("empty") : name;
     });
 
+TEST(TechniqueNameTest, PlayersNamesAreKnown)
+{
+    for (const char *name :
+         {"full-house",   "hidden-single",    "naked-single", "pointing",    "claiming",
+          "naked-pair",   "naked-triple",     "naked-quad",   "hidden-pair", "hidden-triple",
+          "hidden-quad",  "x-wing",           "swordfish",    "jellyfish",   "xy-wing",
+          "xyz-wing",     "unique-rectangle", "bug-plus-1",   "x-cycle",     "xy-chain",
+          "forcing-chain"})
+        EXPECT_FALSE(logic::techniquesNamed(name).empty()) << name;
+}
+
 TEST(TechniqueNameTest, EveryTechniqueHasALowercaseHyphenatedName)
 {
     for (int t = 0; t <= static_cast<int>(Technique::NestedForcingChain); ++t) {

@@ -75,6 +75,23 @@ TEST(SolverTest, ASolvedGridNeedsNoStep)
     EXPECT_FALSE(path.hardest);
 }
 
+// Boards that break the rules reach the solver through typed grids; solving them must end.
+TEST(SolverTest, ContradictoryBoardsEnd)
+{
+    GridArray twoFives{};
+    twoFives[0] = twoFives[1] = 5;
+    GridArray cellWithoutCandidate{};
+    for (int column = 0; column < 8; ++column)
+        cellWithoutCandidate[column] = static_cast<int16_t>(column + 1);
+    cellWithoutCandidate[5 * 9 + 8] = 9;
+    for (const GridArray &board : {twoFives, cellWithoutCandidate}) {
+        const CandidateGrid grid = CandidateGrid::fromPuzzle(board.data());
+        const logic::SolvePath path = logic::solve(grid, true);
+        // Each step places a cell or removes a candidate for good.
+        EXPECT_LE(path.steps.size(), 81u * 10u);
+    }
+}
+
 // The same four cells on 1 and 2 in the two boxes of columns 1 and 2, one with a 5 as well.
 TEST(SolverTest, UniquenessIsUsedOnlyWhenKnown)
 {

@@ -235,6 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                       4.6},
         TechniqueCase{"UniqueRectangleType4", Technique::UniqueRectangle,
                       "-1r4 " + Rectangle + "r4c1=123 r4c2=124", "", "r4c1<>2 r4c2<>2", 4.5},
+        TechniqueCase{"UniqueLoopType1", Technique::UniqueRectangle,
+                      "-1r1 -1r2 -1r3 -1c1 -1c4 -1c7 r1c4=12 r1c7=12 r2c7=12 r2c1=12 r3c1=12 "
+                      "r3c4=125",
+                      "", "r3c4<>1 r3c4<>2", 4.6},
+        TechniqueCase{"UniqueLoopInSixBoxes", Technique::UniqueRectangle,
+                      "-1r1 -1r4 -1r7 -1c1 -1c4 -1c7 r1c1=12 r1c4=12 r4c4=12 r4c7=12 r7c7=12 "
+                      "r7c1=125",
+                      "", ""},
         TechniqueCase{"UniqueRectangleNoBivalueCorner", Technique::UniqueRectangle,
                       "r1c1=123 r1c2=124 r4c1=125 r4c2=126", "", ""},
         TechniqueCase{"UniqueRectangleInFourBoxes", Technique::UniqueRectangle,
