@@ -277,6 +277,10 @@ std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique
             }
             if (refutes(chain, technique))
                 keepBest(best, singleChainStep(best, chain, technique, chainTenths));
+            // In a cell of two candidates, one false is the other true: the chains from the
+            // other candidate cover it.
+            if (mode.cellLinks && candidateCount(grid.cells[cell]) == 2)
+                continue;
             chain.assume(nodeOf(cell, digit, false));
             if (refutes(chain, technique))
                 keepBest(best, singleChainStep(best, chain, technique, chainTenths));
