@@ -30,14 +30,18 @@ using namespace chains;
 using Mode = ChainPropagator::Mode;
 using NodeSet = std::bitset<NodeCount>;
 
-// The candidates the chains work on: those of the open cells; a placed cell has none.
+// The candidates the chains work on: those of the open cells; a placed cell has none. Whole
+// keeps the placed digits as well.
 struct ChainGrid {
     uint16_t cells[81];
+    uint16_t whole[81];
 
     explicit ChainGrid(const CandidateGrid &grid)
     {
-        for (int cell = 0; cell < 81; ++cell)
-            cells[cell] = grid.isPlaced(cell) ? 0 : grid.candidates(cell);
+        for (int cell = 0; cell < 81; ++cell) {
+            whole[cell] = grid.candidates(cell);
+            cells[cell] = grid.isPlaced(cell) ? 0 : whole[cell];
+        }
     }
     bool has(int cell, int digit) const { return cells[cell] >> (digit - 1) & 1; }
     // The nodes that, once proved, change the grid: any candidate false, a candidate of a cell
@@ -536,18 +540,17 @@ std::optional<Found> findForcingChains(const ChainGrid &grid, const ChainRules &
 
 // Sudoku Explainer's values: dynamic forcing chains 8.5, with pointing and claiming inside
 // ("dynamic forcing chains (+)") 9.0, nested forcing chains 9.5 and 0.5 more for each deeper
-// level. Deeper nesting only when the shallower finds nothing. Two levels (an assumption within
-// an assumption) solve every puzzle known; deeper ones, each far costlier, are tried only on a
-// grid with one solution, where some level always finds a step since the deepest assumes
-// candidates within candidates until every cell is decided.
+// level. Deeper nesting only when the shallower finds nothing. Nested chains, by far the
+// costliest, are searched only on a grid with one solution, since on any other no reasoning
+// can finish. Two levels (an assumption within an assumption) solve every puzzle known; should
+// they not, some deeper level always finds a step, since the deepest assumes candidates within
+// candidates until every cell is decided.
 std::optional<Found> findNestedChains(const ChainGrid &grid)
 {
-    constexpr int Commonest = 2;
-    std::optional<Found> found =
-        findForcingChains(grid, rulesFor(Technique::NestedForcingChain, Commonest));
-    if (found || countSolutions(grid.cells, 2) != 1)
-        return found;
-    for (int level = Commonest + 1; level <= 81 && !found; ++level)
+    if (countSolutions(grid.whole, 2) != 1)
+        return std::nullopt;
+    std::optional<Found> found;
+    for (int level = 2; level <= 81 && !found; ++level)
         found = findForcingChains(grid, rulesFor(Technique::NestedForcingChain, level));
     return found;
 }

@@ -264,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
         NothingCase{"NishioWhereDynamicChainsAreNeeded", Technique::Nishio,
                     [] { return Parse(DynamicPosition); }},
         NothingCase{"MultipleWhereDynamicChainsAreNeeded", Technique::MultipleForcingChain,
-                    [] { return Parse(DynamicPosition); }}),
+                    [] { return Parse(DynamicPosition); }},
+        // No reasoning finishes a grid of many solutions: the costliest chains are not tried.
+        NothingCase{"NestedOnAGridOfManySolutions", Technique::NestedForcingChain,
+                    [] { return OpenGrid().grid(); }}),
     [](const testing::TestParamInfo<NothingCase> &info) { return info.param.name; });
 
 TEST(ChainStepTest, ExplainsTheChainLinkByLink)
