@@ -30,6 +30,7 @@ CandidateGrid CandidateGrid::fromPuzzle(const int16_t puzzle[81])
     CandidateGrid grid;
     for (int cell = 0; cell < 81; ++cell)
         grid.cells[cell] = AllDigits;
+    grid.countPlaces();
     for (int cell = 0; cell < 81; ++cell)
         if (puzzle[cell] >= 1 && puzzle[cell] <= 9)
             grid.place(cell, puzzle[cell]);
@@ -93,6 +94,7 @@ std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::st
     }
     // Only the groups as written are placed digits: a group left with one candidate by the
     // placing stays an open cell.
+    grid.countPlaces();
     int givens[81], givenCount = 0;
     for (int cell = 0; cell < 81; ++cell)
         if (houses::bitCount(grid.cells[cell]) == 1)
@@ -111,13 +113,54 @@ int CandidateGrid::digit(int cell) const
 void CandidateGrid::place(int cell, int digit)
 {
     const uint16_t bit = 1 << (digit - 1);
+    if (!placed[cell])
+        leavePlace(cell, cells[cell]);
     cells[cell] = bit;
     placed[cell] = true;
-    for (int peer : houses::tables.peers[cell])
+    for (int peer : houses::tables.peers[cell]) {
+        if (!(cells[peer] & bit))
+            continue;
         cells[peer] &= ~bit;
+        if (!placed[peer])
+            leavePlace(peer, bit);
+    }
 }
 
-void CandidateGrid::eliminate(int cell, int digit) { cells[cell] &= ~(1 << (digit - 1)); }
+void CandidateGrid::eliminate(int cell, int digit)
+{
+    const uint16_t bit = 1 << (digit - 1);
+    if (!(cells[cell] & bit))
+        return;
+    cells[cell] &= ~bit;
+    if (!placed[cell])
+        leavePlace(cell, bit);
+}
+
+void CandidateGrid::countPlaces()
+{
+    for (int h = 0; h < houses::Count; ++h) {
+        for (int d = 0; d < 9; ++d) {
+            housePlaces[h][d] = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int cell = houses::tables.cells[h][k];
+                if (!placed[cell] && cells[cell] >> d & 1)
+                    housePlaces[h][d] |= 1 << k;
+            }
+        }
+    }
+}
+
+// Takes the open cell out of the places of digits in its three houses.
+void CandidateGrid::leavePlace(int cell, uint16_t digits)
+{
+    for (int kind = 0; kind < 3; ++kind) {
+        uint16_t *places = housePlaces[houses::tables.of[cell][kind]];
+        const uint16_t keep = ~(1 << houses::tables.placeIn[cell][kind]);
+        for (int d = 0; d < 9; ++d)
+            if (digits >> d & 1)
+                places[d] &= keep;
+    }
+}
 
 bool CandidateGrid::solved() const
 {

@@ -19,18 +19,6 @@ inline Step startStep(Technique technique)
     return step;
 }
 
-// The open cells of house h that hold digit, as a set of positions 0 to 8 in the house.
-inline unsigned places(const CandidateGrid &grid, int h, int digit)
-{
-    unsigned set = 0;
-    for (int k = 0; k < 9; ++k) {
-        const int cell = houses::tables.cells[h][k];
-        if (!grid.isPlaced(cell) && grid.has(cell, digit))
-            set |= 1u << k;
-    }
-    return set;
-}
-
 // Calls visit with each choice of size indices out of 0 .. count - 1, ascending, until visit
 // returns true; returns whether it did.
 template <typename Visit> bool forEachCombination(int count, int size, Visit visit)

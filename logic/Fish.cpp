@@ -26,7 +26,7 @@ std::optional<Step> fish(const CandidateGrid &grid, int size)
             int bases[9], baseCount = 0;
             unsigned coverOf[9];
             for (int line = 0; line < 9; ++line) {
-                const unsigned set = places(grid, rowsAreBase ? line : 9 + line, digit);
+                const unsigned set = grid.places(rowsAreBase ? line : 9 + line, digit);
                 const int count = houses::bitCount(set);
                 if (count >= 2 && count <= size) {
                     coverOf[baseCount] = set;

@@ -21,6 +21,8 @@ struct Tables {
     int of[81][3] = {};
     // The 20 cells that share a house with each cell.
     int peers[81][20] = {};
+    // Where each cell lies along its row, column and box.
+    int placeIn[81][3] = {};
 };
 
 constexpr Tables makeTables()
@@ -33,6 +35,9 @@ constexpr Tables makeTables()
             t.cells[18 + i][k] = (i / 3 * 3 + k / 3) * 9 + i % 3 * 3 + k % 3;
         }
     }
+    for (int h = 0; h < Count; ++h)
+        for (int k = 0; k < 9; ++k)
+            t.placeIn[t.cells[h][k]][h / 9] = k;
     for (int cell = 0; cell < 81; ++cell) {
         t.of[cell][0] = rowOf(cell);
         t.of[cell][1] = 9 + columnOf(cell);
@@ -77,7 +82,26 @@ constexpr bool crosses(int a, int b)
     return false;
 }
 
-inline int bitCount(unsigned bits) { return __builtin_popcount(bits); }
+struct BitCounts {
+    int of[512] = {};
+};
+
+constexpr BitCounts makeBitCounts()
+{
+    BitCounts counts;
+    for (int bits = 1; bits < 512; ++bits)
+        counts.of[bits] = counts.of[bits >> 1] + (bits & 1);
+    return counts;
+}
+
+inline constexpr BitCounts bitCounts = makeBitCounts();
+
+// Sets of digits and of places in a house have nine bits; a table counts them faster than
+// the portable popcount the compiler falls back to without a target CPU.
+inline int bitCount(unsigned bits)
+{
+    return bits < 512 ? bitCounts.of[bits] : __builtin_popcount(bits);
+}
 // The digit of the lowest set bit of a digit set.
 inline int firstDigit(unsigned bits) { return __builtin_ctz(bits) + 1; }
 

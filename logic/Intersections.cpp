@@ -29,7 +29,7 @@ int confiningHouse(int h, unsigned set)
 // it, or -1; -1 too when h had a single place already.
 int singleLeft(const CandidateGrid &grid, int h, int source, int target, int digit)
 {
-    const unsigned set = places(grid, h, digit);
+    const unsigned set = grid.places(h, digit);
     if (houses::bitCount(set) < 2)
         return -1;
     int left = -1, count = 0;
@@ -50,7 +50,7 @@ std::optional<Step> intersection(const CandidateGrid &grid, bool pointing, bool 
     const int first = pointing ? 18 : 0, last = pointing ? 27 : 18;
     for (int h = first; h < last; ++h) {
         for (int digit = 1; digit <= 9; ++digit) {
-            const unsigned set = places(grid, h, digit);
+            const unsigned set = grid.places(h, digit);
             if (houses::bitCount(set) < 2)
                 continue;
             const int target = confiningHouse(h, set);

@@ -27,6 +27,9 @@ public:
     bool has(int cell, int digit) const { return cells[cell] >> (digit - 1) & 1; }
     // The digit of a placed cell, 0 for an open one.
     int digit(int cell) const;
+    // The open cells of a house that hold digit, as a set of places 0 to 8 along it. Houses
+    // 0 to 8 are the rows, 9 to 17 the columns, 18 to 26 the boxes, whose places run row by row.
+    uint16_t places(int house, int digit) const { return housePlaces[house][digit - 1]; }
 
     // Places digit in cell and takes it out of the cell's peers.
     void place(int cell, int digit);
@@ -35,8 +38,13 @@ public:
     bool solved() const;
 
 private:
+    void countPlaces();
+    void leavePlace(int cell, uint16_t digits);
+
     uint16_t cells[81] = {};
     bool placed[81] = {};
+    // Kept up to date by place and eliminate, since every finder asks for them.
+    uint16_t housePlaces[27][9] = {};
 };
 
 enum class Technique {

@@ -84,7 +84,7 @@ std::optional<Step> hiddenSubset(const CandidateGrid &grid, int size, bool direc
         if (openCount <= size)
             continue;
         for (int d = 1; d <= 9; ++d) {
-            placesOf[d] = places(grid, h, d);
+            placesOf[d] = grid.places(h, d);
             if (placesOf[d] != 0)
                 digitsLeft[digitCount++] = d;
         }

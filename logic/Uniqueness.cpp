@@ -117,7 +117,9 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
     for (int cell : tables.cells[h])
         if (cell != r.extras[0] && cell != r.extras[1] && !grid.isPlaced(cell))
             others[otherCount++] = cell;
-    for (int size = houses::bitCount(r.extraDigits); size <= 4; ++size) {
+    // As in Sudoku Explainer, a subset of more than half the open cells is left to the hidden
+    // subset of the rest.
+    for (int size = houses::bitCount(r.extraDigits); 2 * size <= otherCount + 2; ++size) {
         std::optional<Step> found;
         forEachCombination(otherCount, size - 1, [&](const int *chosen) {
             unsigned digits = r.extraDigits;
@@ -146,6 +148,74 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
                                wording::cells(subset) + " that makes the " +
                                wording::digits(digits) + " a naked subset in " + wording::house(h) +
                                ", so the rest of " + wording::house(h) + " cannot hold them";
+            found = std::move(step);
+            return true;
+        });
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
+// One of the two extra cells holds an extra digit, so at most one of them holds a digit of the
+// pair: in house h the pair's digits and others may then fit, besides that one, in just as
+// many cells as there are digits less one, a hidden subset.
+std::optional<Step> typeThreeHidden(const CandidateGrid &grid, const Loop &r, int h)
+{
+    int open = 0;
+    unsigned placesOf[10] = {};
+    for (int k = 0; k < 9; ++k) {
+        const int cell = tables.cells[h][k];
+        if (grid.isPlaced(cell))
+            continue;
+        ++open;
+        if (cell == r.extras[0] || cell == r.extras[1])
+            continue;
+        for (int d = 1; d <= 9; ++d)
+            if (grid.has(cell, d))
+                placesOf[d] |= 1u << k;
+    }
+    int spare[9], spareCount = 0;
+    unsigned pairPlaces = 0;
+    for (int d = 1; d <= 9; ++d) {
+        const unsigned bit = 1u << (d - 1);
+        if (r.pair & bit)
+            pairPlaces |= placesOf[d];
+        else if (!(r.extraDigits & bit) && placesOf[d] != 0)
+            spare[spareCount++] = d;
+    }
+    for (int size = std::max(2, houses::bitCount(r.extraDigits)); 2 * size < open; ++size) {
+        std::optional<Step> found;
+        forEachCombination(spareCount, size - 2, [&](const int *chosen) {
+            unsigned cellSet = pairPlaces, digits = r.pair;
+            for (int i = 0; i < size - 2; ++i) {
+                cellSet |= placesOf[spare[chosen[i]]];
+                digits |= 1u << (spare[chosen[i]] - 1);
+            }
+            if (houses::bitCount(cellSet) != size - 1)
+                return false;
+            Step step = loopStep(r, (size - 2) * 0.1);
+            std::vector<int> subset;
+            for (int k = 0; k < 9; ++k) {
+                if (!(cellSet >> k & 1))
+                    continue;
+                const int cell = tables.cells[h][k];
+                subset.push_back(cell);
+                for (int d = 1; d <= 9; ++d)
+                    if (!(digits >> (d - 1) & 1) && grid.has(cell, d))
+                        addElimination(step, cell, d);
+            }
+            if (step.eliminations.empty())
+                return false;
+            step.houses = {houses::house(h)};
+            step.explanation =
+                opening(r) + "one of " + wording::cells({r.extras[0], r.extras[1]}) +
+                " must hold the " + wording::digits(r.extraDigits, "or") +
+                ", or the two digits could swap into a second solution, so at most one of them "
+                "holds a digit of the pair; in " +
+                wording::house(h) + " the " + wording::digits(digits) +
+                " then fit only there and in " + wording::cells(subset) +
+                ", a hidden subset, so those cells can hold no other digit";
             found = std::move(step);
             return true;
         });
@@ -196,11 +266,13 @@ std::optional<Step> provenByLoop(const CandidateGrid &grid, Loop &loop)
         const int h = tables.of[loop.extras[0]][kind];
         if (h != tables.of[loop.extras[1]][kind])
             continue;
-        std::optional<Step> step = typeFour(grid, loop, h);
-        if (!step && houses::bitCount(loop.extraDigits) >= 2)
-            step = typeThree(grid, loop, h);
-        if (step && (!best || step->rating < best->rating))
-            best = std::move(step);
+        std::optional<Step> steps[] = {typeFour(grid, loop, h), std::nullopt,
+                                       typeThreeHidden(grid, loop, h)};
+        if (houses::bitCount(loop.extraDigits) >= 2)
+            steps[1] = typeThree(grid, loop, h);
+        for (std::optional<Step> &step : steps)
+            if (step && (!best || step->rating < best->rating))
+                best = std::move(step);
     }
     return best;
 }
@@ -212,7 +284,36 @@ struct LoopSearch {
     const CandidateGrid &grid;
     Loop loop;
     bool inLoop[81] = {};
+    // Per house, how many cells of the loop it holds and the place of the first: a third
+    // cell, or a second at an even distance, can never make a deadly loop.
+    int cellsIn[houses::Count] = {};
+    int firstPlaceIn[houses::Count] = {};
     std::optional<Step> best;
+
+    bool fits(int cell, int place) const
+    {
+        for (int h : tables.of[cell])
+            if (cellsIn[h] == 2 || (cellsIn[h] == 1 && (place - firstPlaceIn[h]) % 2 == 0))
+                return false;
+        return true;
+    }
+
+    void add(int cell)
+    {
+        for (int h : tables.of[cell])
+            if (cellsIn[h]++ == 0)
+                firstPlaceIn[h] = loop.size;
+        loop.cells[loop.size++] = cell;
+        inLoop[cell] = true;
+    }
+
+    void removeLast()
+    {
+        const int cell = loop.cells[--loop.size];
+        inLoop[cell] = false;
+        for (int h : tables.of[cell])
+            --cellsIn[h];
+    }
 
     void extend(int lastKind, int extraCellsLeft, unsigned extraDigits)
     {
@@ -231,13 +332,12 @@ struct LoopSearch {
                     continue;
                 const unsigned extra = extraDigits | (digits & ~loop.pair);
                 const bool plain = digits == loop.pair;
-                if (!plain && extraCellsLeft <= 0 && houses::bitCount(extra) != 1)
+                if ((!plain && extraCellsLeft <= 0 && houses::bitCount(extra) != 1) ||
+                    !fits(next, loop.size))
                     continue;
-                loop.cells[loop.size++] = next;
-                inLoop[next] = true;
+                add(next);
                 extend(kind, plain ? extraCellsLeft : extraCellsLeft - 1, extra);
-                inLoop[next] = false;
-                --loop.size;
+                removeLast();
             }
         }
     }
@@ -261,11 +361,10 @@ std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
         const unsigned pair = grid.candidates(start);
         if (grid.isPlaced(start) || houses::bitCount(pair) != 2)
             continue;
-        LoopSearch search{grid, {}, {}, std::nullopt};
-        search.loop.cells[0] = start;
-        search.loop.size = 1;
+        LoopSearch search{grid, {}, {}, {}, {}, std::nullopt};
+        search.loop.size = 0;
         search.loop.pair = pair;
-        search.inLoop[start] = true;
+        search.add(start);
         search.extend(-1, 2, 0);
         if (search.best && (!best || search.best->rating < best->rating))
             best = std::move(search.best);
@@ -291,13 +390,13 @@ std::optional<Step> bugPlusOne(const CandidateGrid &grid)
     const int row = tables.of[triple][0];
     int digit = 0;
     for (int d = 1; d <= 9; ++d)
-        if (grid.has(triple, d) && houses::bitCount(places(grid, row, d)) == 3)
+        if (grid.has(triple, d) && houses::bitCount(grid.places(row, d)) == 3)
             digit = d;
     if (digit == 0)
         return std::nullopt;
     for (int h = 0; h < houses::Count; ++h) {
         for (int d = 1; d <= 9; ++d) {
-            int count = houses::bitCount(places(grid, h, d));
+            int count = houses::bitCount(grid.places(h, d));
             if (d == digit && houses::inHouse(triple, h))
                 --count;
             if (count != 0 && count != 2)

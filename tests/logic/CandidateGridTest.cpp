@@ -35,6 +35,39 @@ TEST(CandidateGridTest, PlacingRemovesTheDigitFromPeersOnly)
     EXPECT_TRUE(grid.has(0, 6));
 }
 
+// The places of every digit in every house, counted again from the cells.
+void ExpectPlacesMatchCells(const CandidateGrid &grid)
+{
+    for (int h = 0; h < 27; ++h) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            uint16_t expected = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int cell = h < 9 ? h * 9 + k
+                                 : h < 18
+                                     ? k * 9 + h - 9
+                                     : ((h - 18) / 3 * 3 + k / 3) * 9 + (h - 18) % 3 * 3 + k % 3;
+                if (!grid.isPlaced(cell) && grid.has(cell, digit))
+                    expected |= 1 << k;
+            }
+            ASSERT_EQ(grid.places(h, digit), expected) << "house " << h << ", digit " << digit;
+        }
+    }
+}
+
+TEST(CandidateGridTest, PlacesFollowEveryStep)
+{
+    const std::vector<GridArray> puzzles = ReadGridFile(TOP95_PATH);
+    ASSERT_FALSE(puzzles.empty());
+    for (size_t i = 0; i < 5; ++i) {
+        CandidateGrid grid = CandidateGrid::fromPuzzle(puzzles[i].data());
+        ExpectPlacesMatchCells(grid);
+        for (const logic::Step &step : logic::solve(grid, true).steps) {
+            logic::apply(grid, step);
+            ExpectPlacesMatchCells(grid);
+        }
+    }
+}
+
 std::string SolvedGridText()
 {
     const char *rows[] = {"123456789", "456789123", "789123456", "214365897", "365897214",
@@ -56,6 +89,7 @@ TEST(CandidateGridTest, ParseReadsGroupsAndSkipsFrames)
     std::string error;
     const std::optional<CandidateGrid> grid = CandidateGrid::parse(framed, error);
     ASSERT_TRUE(grid) << error;
+    ExpectPlacesMatchCells(*grid);
     for (int cell : {0, 1, 27, 28}) {
         EXPECT_FALSE(grid->isPlaced(cell));
         EXPECT_EQ(grid->candidates(cell), 0b11);
