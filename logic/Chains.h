@@ -13,11 +13,12 @@ std::optional<Step> findChainStep(const CandidateGrid &grid, Technique technique
 
 namespace chains {
 
-// What Sudoku Explainer adds to a chain's base value for its length: the chain's complexity
-// is the number of candidates it reasons about (each true or false, those of nested chains
-// included); from a complexity of 7 on, each time it passes 2 more than the next of the
-// thresholds 4, 6, 8, 12, 16, 24, 32, 48, ... (alternately times 3/2 and times 4/3) the
-// value rises by 0.1. Returned in tenths.
+// What Sudoku Explainer adds to a chain's base value for its length. The chain's complexity is
+// the number of candidates it reasons about, each taken true or false, the start and the
+// conclusion included (for several chains their sum, with the chains nested inside); its
+// length is the complexity less 2. Each threshold of 4, 6, 8, 12, 16, 24, 32, 48, 64, ...
+// (alternately times 3/2 and times 4/3) that the length exceeds adds 0.1: complexity 6 adds
+// nothing, 7-8 add 0.1, 9-10 add 0.2, 11-14 add 0.3. Returned in tenths.
 int lengthIncrement(int complexity);
 
 } // namespace chains
