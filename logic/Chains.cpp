@@ -1,0 +1,591 @@
+#include "Chains.h"
+
+#include "ChainPropagator.h"
+#include "ChainSolutions.h"
+
+#include <algorithm>
+#include <bitset>
+#include <functional>
+
+namespace logic {
+
+namespace chains {
+
+int lengthIncrement(int complexity)
+{
+    int tenths = 0, ceiling = 4;
+    bool odd = false;
+    for (int length = complexity - 2; length > ceiling; odd = !odd) {
+        ++tenths;
+        ceiling = odd ? ceiling * 4 / 3 : ceiling * 3 / 2;
+    }
+    return tenths;
+}
+
+} // namespace chains
+
+namespace {
+
+using namespace chains;
+using Mode = ChainPropagator::Mode;
+using NodeSet = std::bitset<NodeCount>;
+
+// The candidates the chains work on: those of the open cells; a placed cell has none. Whole
+// keeps the placed digits as well.
+struct ChainGrid {
+    uint16_t cells[81];
+    uint16_t whole[81];
+
+    explicit ChainGrid(const CandidateGrid &grid)
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            whole[cell] = grid.candidates(cell);
+            cells[cell] = grid.isPlaced(cell) ? 0 : whole[cell];
+        }
+    }
+    bool has(int cell, int digit) const { return cells[cell] >> (digit - 1) & 1; }
+    // The nodes that, once proved, change the grid: any candidate false, a candidate of a cell
+    // with others true.
+    NodeSet changes() const
+    {
+        NodeSet nodes;
+        for (int cell = 0; cell < 81; ++cell) {
+            for (int digit = 1; digit <= 9; ++digit) {
+                if (!has(cell, digit))
+                    continue;
+                nodes[nodeOf(cell, digit, false)] = true;
+                nodes[nodeOf(cell, digit, true)] = candidateCount(cells[cell]) > 1;
+            }
+        }
+        return nodes;
+    }
+};
+
+// A step found, with what decides which one is best: the lowest rating, then the most
+// placements and eliminations, then the shortest chains.
+struct Found {
+    int tenths = 0;
+    int effects = 0;
+    int complexity = 0;
+    Step step;
+};
+
+// Steps are worded only when they would beat the best so far.
+bool improves(const std::optional<Found> &best, int tenths, int effects, int complexity)
+{
+    if (!best)
+        return true;
+    if (tenths != best->tenths)
+        return tenths < best->tenths;
+    if (effects != best->effects)
+        return effects > best->effects;
+    return complexity < best->complexity;
+}
+
+void keepBest(std::optional<Found> &best, std::optional<Found> found)
+{
+    if (found)
+        best = std::move(found);
+}
+
+void addCell(Step &step, int cell)
+{
+    if (std::find(step.patternCells.begin(), step.patternCells.end(), cell) ==
+        step.patternCells.end())
+        step.patternCells.push_back(cell);
+}
+
+void addDigit(Step &step, int digit)
+{
+    if (std::find(step.digits.begin(), step.digits.end(), digit) == step.digits.end())
+        step.digits.push_back(digit);
+}
+
+void addPath(Step &step, const ChainPropagator &chain, int node)
+{
+    for (int n : chain.path(node)) {
+        addCell(step, cellOfNode(n));
+        addDigit(step, digitOfNode(n));
+    }
+}
+
+void addConclusion(Step &step, int node)
+{
+    if (isOnNode(node))
+        step.placements.push_back({cellOfNode(node), digitOfNode(node)});
+    else
+        step.eliminations.push_back({cellOfNode(node), digitOfNode(node)});
+}
+
+std::string conclusionText(int node)
+{
+    return cellName(cellOfNode(node)) + (isOnNode(node) ? " must be " : " cannot be ") +
+           std::to_string(digitOfNode(node));
+}
+
+std::string listText(const std::vector<std::string> &items, const char *last)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+    return text;
+}
+
+std::string joinText(const std::vector<std::string> &items, const char *separator)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : separator) + items[i];
+    return text;
+}
+
+void finish(Step &step) { std::sort(step.digits.begin(), step.digits.end()); }
+
+// --- Single chains and loops: X-cycles, XY-chains and forcing chains -----------------------
+
+// Candidates that cannot be true together with the candidate p: the cell's other digits and
+// the digit in the cell's peers.
+void markWeakPartners(const ChainGrid &grid, int potential, std::bitset<PotentialCount> &marks)
+{
+    const int cell = potential / 9, digit = potential % 9 + 1;
+    for (int d = 1; d <= 9; ++d) {
+        if (d != digit && grid.has(cell, d))
+            marks[potentialOf(cell, d)] = true;
+    }
+    for (int peer : geometry().peers[cell]) {
+        if (grid.has(peer, digit))
+            marks[potentialOf(peer, digit)] = true;
+    }
+}
+
+// In a loop of alternately true and false candidates whose links hold both ways, either its
+// "on" candidates are all true or its "off" ones are: whatever excludes one of each goes.
+std::optional<Found> loopStep(const std::optional<Found> &best, const ChainGrid &grid,
+                              const std::vector<int> &loop, Technique technique, int baseTenths)
+{
+    std::bitset<PotentialCount> inLoop, byOn, byOff;
+    for (int node : loop) {
+        if (inLoop[node / 2])
+            return std::nullopt;
+        inLoop[node / 2] = true;
+        markWeakPartners(grid, node / 2, isOnNode(node) ? byOn : byOff);
+    }
+    const std::bitset<PotentialCount> removed = byOn & byOff & ~inLoop;
+    const int complexity = int(loop.size());
+    const int tenths = baseTenths + lengthIncrement(complexity);
+    if (removed.none() || !improves(best, tenths, int(removed.count()), complexity))
+        return std::nullopt;
+    Found found{tenths, int(removed.count()), complexity, {}};
+    Step &step = found.step;
+    step.technique = technique;
+    for (int p = 0; p < PotentialCount; ++p) {
+        if (removed[p])
+            step.eliminations.push_back({p / 9, p % 9 + 1});
+    }
+    std::vector<std::string> onSide, offSide, results;
+    for (int node : loop) {
+        addCell(step, cellOfNode(node));
+        addDigit(step, digitOfNode(node));
+        (isOnNode(node) ? onSide : offSide).push_back(nodeText(node | 1));
+    }
+    for (int digit = 1; digit <= 9; ++digit) {
+        std::vector<std::string> cells;
+        for (const Elimination &e : step.eliminations) {
+            if (e.digit == digit)
+                cells.push_back(cellName(e.cell));
+        }
+        if (!cells.empty())
+            results.push_back(listText(cells, " and ") + " cannot be " + std::to_string(digit));
+    }
+    std::string chainText;
+    for (size_t i = 0; i < loop.size(); ++i)
+        chainText += (i == 0 ? "" : i == 1 ? ", then " : ", so ") + nodeText(loop[i]);
+    step.explanation = "If " + chainText + ", then " + nodeText(loop.front()) +
+                       " again: this loop holds both ways, so either " + listText(onSide, " and ") +
+                       ", or " + listText(offSide, " and ") + "; both ways " +
+                       listText(results, "; ") + ".";
+    return found;
+}
+
+std::optional<Found> singleChainStep(const std::optional<Found> &best, const ChainPropagator &chain,
+                                     Technique technique, int baseTenths)
+{
+    const int target = chain.start() ^ 1;
+    const int complexity = chain.ancestorCount(target);
+    const int tenths = baseTenths + lengthIncrement(complexity);
+    if (!improves(best, tenths, 1, complexity))
+        return std::nullopt;
+    Found found{tenths, 1, complexity, {}};
+    Step &step = found.step;
+    step.technique = technique;
+    addPath(step, chain, target);
+    addConclusion(step, target);
+    step.explanation = "If " + chain.pathText(target, true) + ": " + conclusionText(target) + ".";
+    return found;
+}
+
+// Whether a chain's forcing links (false to true) all lie in cells, all in houses, or mix; a
+// loop's last node links back to its first.
+enum class LinkKind { Cells, Houses, Mixed };
+
+LinkKind linkKind(const std::vector<int> &nodes, bool loop)
+{
+    bool inCell = false, inHouse = false;
+    for (size_t i = 0; i + (loop ? 0 : 1) < nodes.size(); ++i) {
+        const int from = nodes[i], to = nodes[(i + 1) % nodes.size()];
+        if (!isOnNode(from))
+            (cellOfNode(from) == cellOfNode(to) ? inCell : inHouse) = true;
+    }
+    return inCell && inHouse ? LinkKind::Mixed : inCell ? LinkKind::Cells : LinkKind::Houses;
+}
+
+// Whether the chain proved its start false, with links of both kinds for a forcing chain:
+// those of one kind are X-cycles and XY-chains.
+bool refutes(const ChainPropagator &chain, Technique technique)
+{
+    return chain.refutedStart() &&
+           (technique != Technique::ForcingChain ||
+            linkKind(chain.path(chain.start() ^ 1), false) == LinkKind::Mixed);
+}
+
+// Sudoku Explainer's values and the techniques they fall under here: X-cycles (links of one
+// digit) 6.5 and forcing X-chains 6.6; XY-chains (forcing chains through cells of two
+// candidates) 7.0; loops through such cells 6.5, loops and forcing chains that mix both kinds
+// of links 7.0. Each plus the length increment.
+std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique)
+{
+    Mode mode;
+    mode.cellLinks = technique != Technique::XCycle;
+    mode.houseLinks = technique != Technique::XYChain;
+    mode.ignoreContradictions = true;
+    const int chainTenths = technique == Technique::XCycle ? 66 : 70;
+    ChainPropagator chain;
+    chain.setGrid(grid.cells, mode);
+    std::optional<Found> best;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (candidateCount(grid.cells[cell]) < 2)
+            continue;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!grid.has(cell, digit))
+                continue;
+            chain.assume(nodeOf(cell, digit, true));
+            for (const ChainPropagator::LoopEnd &end : chain.loops()) {
+                if (technique == Technique::XYChain)
+                    break;
+                const std::vector<int> loop = chain.loopPath(end);
+                const LinkKind kind = linkKind(loop, true);
+                if (technique == Technique::ForcingChain && kind == LinkKind::Houses)
+                    continue;
+                const int tenths = kind == LinkKind::Mixed ? 70 : 65;
+                keepBest(best, loopStep(best, grid, loop, technique, tenths));
+            }
+            if (refutes(chain, technique))
+                keepBest(best, singleChainStep(best, chain, technique, chainTenths));
+            // In a cell of two candidates, one false is the other true: the chains from the
+            // other candidate cover it.
+            if (mode.cellLinks && candidateCount(grid.cells[cell]) == 2)
+                continue;
+            chain.assume(nodeOf(cell, digit, false));
+            if (refutes(chain, technique))
+                keepBest(best, singleChainStep(best, chain, technique, chainTenths));
+        }
+    }
+    return best;
+}
+
+// --- Nishio, multiple, dynamic and nested forcing chains -----------------------------------
+
+struct ChainRules {
+    Technique technique;
+    Mode mode;
+    int baseTenths;
+    bool contradictions;
+    bool doubles;
+    bool forcing;
+    // Cell forcing chains from cells with at least this many candidates.
+    int cellMinimum;
+    // Deeply nested chains cost too much to compare them all: the first found is taken.
+    bool firstFound;
+};
+
+ChainRules rulesFor(Technique technique, int level)
+{
+    Mode mode;
+    switch (technique) {
+    case Technique::Nishio:
+        mode.dynamic = true;
+        mode.cellLinks = false;
+        return {technique, mode, 75, true, false, false, 10, false};
+    case Technique::MultipleForcingChain:
+        return {technique, mode, 80, false, false, true, 3, false};
+    default:
+        mode.dynamic = true;
+        mode.level = level;
+        return {technique, mode, 85 + 5 * level, true, true, true, 2, level >= 2};
+    }
+}
+
+// The conclusions common to several chains that cover every case, of which at least one holds.
+struct Branches {
+    ChainPropagator *chains[9];
+    int count;
+};
+
+// The best subset of the conclusions that hold in every branch and change the grid: those with
+// the lowest rating.
+std::optional<Found> commonConclusions(const std::optional<Found> &best, const ChainRules &rules,
+                                       const Branches &branches, const NodeSet &common,
+                                       const std::function<std::string(int)> &branchText)
+{
+    int targets[NodeCount], count = 0, tenths = 0, complexity = 0;
+    for (size_t node = common._Find_first(); node < NodeCount; node = common._Find_next(node)) {
+        int length = 0;
+        for (int b = 0; b < branches.count; ++b)
+            length += branches.chains[b]->ancestorCount(int(node));
+        const int rating = rules.baseTenths + lengthIncrement(length);
+        if (count > 0 && rating > tenths)
+            continue;
+        if (count == 0 || rating < tenths) {
+            tenths = rating;
+            complexity = length;
+            count = 0;
+        }
+        complexity = std::min(complexity, length);
+        targets[count++] = int(node);
+    }
+    if (count == 0 || !improves(best, tenths, count, complexity))
+        return std::nullopt;
+    Found found{tenths, count, complexity, {}};
+    Step &step = found.step;
+    step.technique = rules.technique;
+    std::vector<std::string> cases, others;
+    for (int b = 0; b < branches.count; ++b) {
+        addPath(step, *branches.chains[b], targets[0]);
+        cases.push_back(branchText(b) + ", then " +
+                        branches.chains[b]->pathText(targets[0], false));
+    }
+    for (int i = 0; i < count; ++i) {
+        addConclusion(step, targets[i]);
+        if (i > 0)
+            others.push_back(conclusionText(targets[i]));
+    }
+    step.explanation = joinText(cases, "; if ") + ": either way " + conclusionText(targets[0]) +
+                       (others.empty() ? "" : " (and likewise " + listText(others, " and ") + ")") +
+                       ".";
+    return found;
+}
+
+std::optional<Found> contradictionStep(const std::optional<Found> &best, const ChainRules &rules,
+                                       const ChainPropagator &chain)
+{
+    const int conflict = chain.contradiction();
+    const int complexity = chain.ancestorCount(conflict) + chain.ancestorCount(conflict ^ 1);
+    const int tenths = rules.baseTenths + lengthIncrement(complexity);
+    if (!improves(best, tenths, 1, complexity))
+        return std::nullopt;
+    Found found{tenths, 1, complexity, {}};
+    Step &step = found.step;
+    step.technique = rules.technique;
+    addPath(step, chain, conflict);
+    addPath(step, chain, conflict ^ 1);
+    addConclusion(step, chain.start() ^ 1);
+    step.explanation = "If " + nodeText(chain.start()) + ", then " +
+                       chain.pathText(conflict, false) + "; but also " +
+                       chain.pathText(conflict ^ 1, false) + ": a contradiction, so " +
+                       conclusionText(chain.start() ^ 1) + ".";
+    return found;
+}
+
+class ForcingChainSearch
+{
+public:
+    ForcingChainSearch(const ChainGrid &grid, const ChainRules &rules) : grid_(grid), rules_(rules)
+    {
+        for (ChainPropagator &chain : branches_)
+            chain.setGrid(grid.cells, rules.mode);
+        opposite_.setGrid(grid.cells, rules.mode);
+        changes_ = grid.changes();
+    }
+
+    std::optional<Found> run()
+    {
+        for (int cell = 0; cell < 81 && !settled(); ++cell)
+            searchCell(cell);
+        if (rules_.forcing && !settled()) {
+            for (int house = 0; house < 27; ++house) {
+                for (int digit = 1; digit <= 9; ++digit)
+                    searchHouse(house, digit);
+            }
+        }
+        return best_;
+    }
+
+private:
+    bool settled() const { return rules_.firstFound && best_; }
+
+    void searchCell(int cell)
+    {
+        const int size = candidateCount(grid_.cells[cell]);
+        if (size < 2)
+            return;
+        Branches branches{{}, 0};
+        NodeSet common;
+        common.set();
+        bool contradicted = false;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!grid_.has(cell, digit))
+                continue;
+            ChainPropagator &chain = branches_[branches.count];
+            branches.chains[branches.count++] = &chain;
+            const int on = nodeOf(cell, digit, true);
+            const bool failed = chain.assume(on);
+            outcomes_[on / 2] = chain.derivedNodes();
+            failed_[on / 2] = failed;
+            contradicted = contradicted || failed;
+            common &= chain.derivedNodes();
+            if (failed && rules_.contradictions)
+                keepBest(best_, contradictionStep(best_, rules_, chain));
+            // In a cell of two candidates, one false is the other true: the chains from the
+            // other candidate cover it.
+            if (!rules_.doubles || size == 2)
+                continue;
+            if (opposite_.assume(on ^ 1)) {
+                keepBest(best_, contradictionStep(best_, rules_, opposite_));
+            } else if (!failed) {
+                Branches both{{&chain, &opposite_}, 2};
+                const NodeSet twice = chain.derivedNodes() & opposite_.derivedNodes() & changes_;
+                if (const auto found = commonConclusions(best_, rules_, both, twice, [&](int b) {
+                        return b == 0 ? "If " + nodeText(on) : nodeText(on ^ 1);
+                    }))
+                    keepBest(best_, *found);
+            }
+        }
+        if (!rules_.forcing || contradicted || size < rules_.cellMinimum)
+            return;
+        common &= changes_;
+        const auto found = commonConclusions(best_, rules_, branches, common, [&](int b) {
+            const int digit = digitOfNode(branches.chains[b]->start());
+            return (b == 0 ? cellName(cell) + " holds " + digitList(cell) + ". If it is "
+                           : std::string("it is ")) +
+                   std::to_string(digit);
+        });
+        if (found)
+            keepBest(best_, *found);
+    }
+
+    void searchHouse(int house, int digit)
+    {
+        int cells[9], count = 0;
+        for (int cell : geometry().cells[house]) {
+            if (grid_.has(cell, digit))
+                cells[count++] = cell;
+        }
+        if (count < 2)
+            return;
+        NodeSet common;
+        common.set();
+        for (int i = 0; i < count; ++i) {
+            if (failed_[potentialOf(cells[i], digit)])
+                return;
+            common &= outcomes_[potentialOf(cells[i], digit)];
+        }
+        common &= changes_;
+        if (common.none())
+            return;
+        Branches branches{{}, count};
+        for (int i = 0; i < count; ++i) {
+            branches.chains[i] = &branches_[i];
+            branches_[i].assume(nodeOf(cells[i], digit, true));
+        }
+        auto found = commonConclusions(best_, rules_, branches, common, [&](int b) {
+            std::vector<std::string> places;
+            for (int i = 0; i < count; ++i)
+                places.push_back(cellName(cells[i]));
+            return (b == 0 ? "In " + houseName(house) + " the " + std::to_string(digit) +
+                                 " goes in " + listText(places, " or ") + ". If in "
+                           : std::string("in ")) +
+                   cellName(cells[b]);
+        });
+        if (found) {
+            found->step.houses.push_back({HouseKind(house / 9), house % 9});
+            keepBest(best_, std::move(*found));
+        }
+    }
+
+    std::string digitList(int cell) const
+    {
+        std::vector<std::string> digits;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (grid_.has(cell, digit))
+                digits.push_back(std::to_string(digit));
+        }
+        return listText(digits, " or ");
+    }
+
+    const ChainGrid &grid_;
+    const ChainRules &rules_;
+    ChainPropagator branches_[9];
+    ChainPropagator opposite_;
+    NodeSet changes_;
+    NodeSet outcomes_[PotentialCount];
+    bool failed_[PotentialCount] = {};
+    std::optional<Found> best_;
+};
+
+std::optional<Found> findForcingChains(const ChainGrid &grid, const ChainRules &rules)
+{
+    auto search = std::make_unique<ForcingChainSearch>(grid, rules);
+    return search->run();
+}
+
+// Sudoku Explainer's values: dynamic forcing chains 8.5, with pointing and claiming inside
+// ("dynamic forcing chains (+)") 9.0, nested forcing chains 9.5 and 0.5 more for each deeper
+// level. Deeper nesting only when the shallower finds nothing. Nested chains, by far the
+// costliest, are searched only on a grid with one solution, since on any other no reasoning
+// can finish. Two levels (an assumption within an assumption) solve every puzzle known; should
+// they not, some deeper level always finds a step, since the deepest assumes candidates within
+// candidates until every cell is decided.
+std::optional<Found> findNestedChains(const ChainGrid &grid)
+{
+    if (countSolutions(grid.whole, 2) != 1)
+        return std::nullopt;
+    std::optional<Found> found;
+    for (int level = 2; level <= 81 && !found; ++level)
+        found = findForcingChains(grid, rulesFor(Technique::NestedForcingChain, level));
+    return found;
+}
+
+} // namespace
+
+std::optional<Step> findChainStep(const CandidateGrid &candidateGrid, Technique technique)
+{
+    const ChainGrid grid(candidateGrid);
+    std::optional<Found> found;
+    switch (technique) {
+    case Technique::XCycle:
+    case Technique::XYChain:
+    case Technique::ForcingChain:
+        found = findSingleChains(grid, technique);
+        break;
+    case Technique::Nishio:
+    case Technique::MultipleForcingChain:
+        found = findForcingChains(grid, rulesFor(technique, 0));
+        break;
+    case Technique::DynamicForcingChain:
+        for (int level = 0; level <= 1 && !found; ++level)
+            found = findForcingChains(grid, rulesFor(technique, level));
+        break;
+    case Technique::NestedForcingChain:
+        found = findNestedChains(grid);
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!found)
+        return std::nullopt;
+    found->step.rating = found->tenths / 10.0;
+    finish(found->step);
+    return std::move(found->step);
+}
+
+} // namespace logic

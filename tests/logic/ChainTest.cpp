@@ -1,0 +1,363 @@
+#include "Chains.h"
+#include "ExactSolver.h"
+#include "GridText.h"
+#include "Logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logic::CandidateGrid;
+using logic::Step;
+using logic::Technique;
+
+CandidateGrid Parse(const std::string &text)
+{
+    std::string error;
+    const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
+    EXPECT_TRUE(grid) << error;
+    return grid.value_or(CandidateGrid{});
+}
+
+int CellNamed(const std::string &name) { return (name[1] - '1') * 9 + name[3] - '1'; }
+
+// A grid whose cells all hold every digit, so that only the pattern written into it makes
+// links: no cell has two candidates and no house two places for a digit unless set so.
+class OpenGrid
+{
+public:
+    OpenGrid() { std::fill(cells, cells + 81, 0x1FF); }
+
+    // "r1c5" holds exactly the digits of digits ("23").
+    OpenGrid &set(const std::string &cell, const std::string &digits)
+    {
+        uint16_t &mask = cells[CellNamed(cell)];
+        mask = 0;
+        for (char d : digits)
+            mask |= 1 << (d - '1');
+        return *this;
+    }
+    // digit leaves column (1-9) but for the cells kept.
+    OpenGrid &keepInColumn(int digit, int column, const std::vector<std::string> &kept)
+    {
+        for (int row = 0; row < 9; ++row) {
+            const int cell = row * 9 + column - 1;
+            if (std::none_of(kept.begin(), kept.end(),
+                             [&](const std::string &name) { return CellNamed(name) == cell; }))
+                cells[cell] &= ~(1 << (digit - 1));
+        }
+        return *this;
+    }
+    CandidateGrid grid() const
+    {
+        std::string text;
+        for (uint16_t mask : cells) {
+            for (int d = 1; d <= 9; ++d) {
+                if (mask >> (d - 1) & 1)
+                    text += char('0' + d);
+            }
+            text += ' ';
+        }
+        return Parse(text);
+    }
+
+private:
+    uint16_t cells[81];
+};
+
+// Digit 1 in columns 1 and 5 only in two places each, two of them in row 1: a skyscraper.
+CandidateGrid Skyscraper()
+{
+    return OpenGrid()
+        .keepInColumn(1, 1, {"r1c1", "r5c1"})
+        .keepInColumn(1, 5, {"r1c5", "r6c5"})
+        .grid();
+}
+
+// Digit 1 only twice in columns 1, 5 and 9, in rows 1, 2 and 5: an X-cycle of six cells whose
+// links between them hold both ways, clearing the rest of those rows.
+CandidateGrid SixCellLoop()
+{
+    return OpenGrid()
+        .keepInColumn(1, 1, {"r1c1", "r5c1"})
+        .keepInColumn(1, 5, {"r2c5", "r5c5"})
+        .keepInColumn(1, 9, {"r1c9", "r2c9"})
+        .grid();
+}
+
+// Three cells of two candidates whose ends both hold 1 and both see r5c1.
+CandidateGrid XYChainOfThree()
+{
+    return OpenGrid().set("r1c1", "12").set("r1c5", "23").set("r5c5", "13").grid();
+}
+
+// Positions met on the way through top95 puzzles where the technique was the easiest step.
+const char *const NishioPosition = R"(
+6 179 14789 3 1789 2 5 479 89
+489 5 34789 4789 6789 46789 3489 1 2
+1489 2 134789 5 1789 1489 3489 34679 3689
+7 4 2 6 1389 5 1389 39 389
+189 169 1689 279 12379 1379 1369 5 4
+3 169 5 489 189 1489 1689 2 7
+2 8 4679 1 5 3679 349 3469 369
+59 13679 1679 789 4 36789 2 3689 15
+459 1369 1469 289 23689 3689 7 34689 15)";
+
+const char *const ForcingChainPosition = R"(
+4 8 7 3 12 12 56 9 56
+59 59 3 6 48 48 2 7 1
+1 2 6 57 9 57 3 8 4
+7 34 5 89 348 489 1 6 2
+69 13469 49 2 1346 57 8 34 57
+28 1346 28 57 1346 14 57 34 9
+58 45 1 48 7 6 9 2 3
+3 67 89 1 28 289 4 5 67
+26 4679 249 49 5 3 67 1 8)";
+
+const char *const MultiplePosition = R"(
+6 4789 2 14789 5 479 1389 179 39
+1789 5789 15789 1789 169 3 1689 4 2
+13789 4789 13489 14789 1469 2 1689 15679 569
+4 3 5679 1579 2 8 169 1569 569
+789 1 56789 34579 349 45679 2 3569 48
+289 25689 5689 13459 1349 4569 7 13569 48
+5 4689 134689 2 7 149 3469 69 369
+279 24679 4679 3459 349 459 4569 8 1
+139 49 1349 6 8 1459 3459 2 7)";
+
+const char *const DynamicPosition = R"(
+3478 6 3478 5 238 1 478 9 24
+1 2 78 46 9 46 78 5 3
+9 35 3458 23 238 7 1468 12468 1246
+2356 4 2359 8 136 239 16 7 126
+2367 39 2379 12349 1346 2349 5 1246 8
+26 8 1 7 246 5 469 3 2469
+348 139 3489 13469 5 3469 2 1468 7
+23458 1359 234589 123469 7 23469 134689 1468 14569
+2345 7 6 12349 1234 8 1349 14 1459)";
+
+const char *const DynamicPlusPosition = R"(
+6 4789 2 14789 5 479 1389 179 39
+1789 5789 15789 1789 169 3 1689 4 2
+13789 4789 13489 14789 1469 2 1689 1567 569
+4 3 5679 1579 2 8 169 1569 569
+789 1 56789 34579 349 45679 2 3569 48
+289 2589 5689 13459 1349 4569 7 13569 48
+5 4689 13489 2 7 149 3469 69 369
+279 24679 479 3459 349 459 4569 8 1
+139 49 1349 6 8 1459 3459 2 7)";
+
+struct ChainCase {
+    const char *name;
+    Technique technique;
+    std::function<CandidateGrid()> grid;
+    double rating;
+    // The step's placements ("r3c4=5") and eliminations ("r5c1<>1").
+    std::vector<std::string> results;
+};
+
+void PrintTo(const ChainCase &c, std::ostream *os) { *os << c.name; }
+
+std::vector<std::string> ResultsOf(const Step &step)
+{
+    std::vector<std::string> results;
+    auto name = [](int cell) {
+        return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+    };
+    for (const logic::Placement &p : step.placements)
+        results.push_back(name(p.cell) + "=" + std::to_string(p.digit));
+    for (const logic::Elimination &e : step.eliminations)
+        results.push_back(name(e.cell) + "<>" + std::to_string(e.digit));
+    return results;
+}
+
+class ChainStepTest : public testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(ChainStepTest, FindsTheStep)
+{
+    const ChainCase &c = GetParam();
+    const std::optional<Step> step = logic::findChainStep(c.grid(), c.technique);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->technique, c.technique);
+    EXPECT_DOUBLE_EQ(step->rating, c.rating);
+    EXPECT_EQ(ResultsOf(*step), c.results);
+    EXPECT_FALSE(step->patternCells.empty());
+    EXPECT_FALSE(step->explanation.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainStepTest,
+    testing::Values(
+        // Six candidates long: no length increment.
+        ChainCase{"TurbotFish", Technique::XCycle, Skyscraper, 6.6, {"r5c4<>1"}},
+        ChainCase{"XCycleLoop",
+                  Technique::XCycle,
+                  SixCellLoop,
+                  6.5,
+                  {"r1c2<>1", "r1c3<>1", "r1c4<>1", "r1c6<>1", "r1c7<>1", "r1c8<>1", "r2c2<>1",
+                   "r2c3<>1", "r2c4<>1", "r2c6<>1", "r2c7<>1", "r2c8<>1", "r3c7<>1", "r3c8<>1",
+                   "r5c2<>1", "r5c3<>1", "r5c4<>1", "r5c6<>1", "r5c7<>1", "r5c8<>1"}},
+        // Eight candidates, through cells and houses both.
+        ChainCase{"ForcingChainThroughBothKinds",
+                  Technique::ForcingChain,
+                  [] { return Parse(ForcingChainPosition); },
+                  7.1,
+                  {"r5c2<>4"}},
+        // Eight candidates long: 0.1 more.
+        ChainCase{"XYChain", Technique::XYChain, XYChainOfThree, 7.1, {"r5c1<>1"}},
+        ChainCase{
+            "Nishio", Technique::Nishio, [] { return Parse(NishioPosition); }, 7.6, {"r5c5<>1"}},
+        ChainCase{"RegionForcingChains",
+                  Technique::MultipleForcingChain,
+                  [] { return Parse(MultiplePosition); },
+                  8.5,
+                  {"r6c2<>6"}},
+        ChainCase{"CellForcingChains",
+                  Technique::DynamicForcingChain,
+                  [] { return Parse(DynamicPosition); },
+                  8.9,
+                  {"r1c5<>3"}},
+        ChainCase{"DynamicContradiction",
+                  Technique::DynamicForcingChain,
+                  [] { return Parse(DynamicPlusPosition); },
+                  9.0,
+                  {"r7c3<>4"}}),
+    [](const testing::TestParamInfo<ChainCase> &info) { return info.param.name; });
+
+struct NothingCase {
+    const char *name;
+    Technique technique;
+    std::function<CandidateGrid()> grid;
+};
+
+void PrintTo(const NothingCase &c, std::ostream *os) { *os << c.name; }
+
+class ChainNothingTest : public testing::TestWithParam<NothingCase>
+{
+};
+
+TEST_P(ChainNothingTest, FindsNothing)
+{
+    const std::optional<Step> step = logic::findChainStep(GetParam().grid(), GetParam().technique);
+    EXPECT_FALSE(step) << step->explanation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainNothingTest,
+    testing::Values(
+        NothingCase{"XCycleWithoutOneDigitLinks", Technique::XCycle, XYChainOfThree},
+        NothingCase{"XYChainWithoutTwoCandidateCells", Technique::XYChain, Skyscraper},
+        NothingCase{"ForcingChainOfOneKindOfLinks", Technique::ForcingChain, Skyscraper},
+        NothingCase{"XCycleWhereDynamicChainsAreNeeded", Technique::XCycle,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"XYChainWhereDynamicChainsAreNeeded", Technique::XYChain,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"ForcingChainWhereDynamicChainsAreNeeded", Technique::ForcingChain,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"NishioWhereDynamicChainsAreNeeded", Technique::Nishio,
+                    [] { return Parse(DynamicPosition); }},
+        NothingCase{"MultipleWhereDynamicChainsAreNeeded", Technique::MultipleForcingChain,
+                    [] { return Parse(DynamicPosition); }},
+        // No reasoning finishes a grid of many solutions: the costliest chains are not tried.
+        NothingCase{"NestedOnAGridOfManySolutions", Technique::NestedForcingChain,
+                    [] { return OpenGrid().grid(); }}),
+    [](const testing::TestParamInfo<NothingCase> &info) { return info.param.name; });
+
+TEST(ChainStepTest, ExplainsTheChainLinkByLink)
+{
+    const std::optional<Step> step = logic::findChainStep(XYChainOfThree(), Technique::XYChain);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->explanation,
+              "If r5c1 is 1, then r5c5 is not 1, so r5c5 is 3, so r1c5 is not 3, so r1c5 is 2, "
+              "so r1c1 is not 2, so r1c1 is 1, so r5c1 is not 1: r5c1 cannot be 1.");
+    EXPECT_EQ(step->patternCells, (std::vector<int>{36, 40, 4, 0}));
+    EXPECT_EQ(step->digits, (std::vector<int>{1, 2, 3}));
+}
+
+// Sudoku Explainer's increments: from complexity 7, each threshold of 4, 6, 8, 12, 16, 24, 32,
+// 48, ... passed by the length (complexity - 2) adds 0.1.
+struct LengthCase {
+    int complexity;
+    int tenths;
+};
+
+class ChainLengthTest : public testing::TestWithParam<LengthCase>
+{
+};
+
+TEST_P(ChainLengthTest, AddsTenthsByThreshold)
+{
+    EXPECT_EQ(logic::chains::lengthIncrement(GetParam().complexity), GetParam().tenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, ChainLengthTest,
+                         testing::Values(LengthCase{4, 0}, LengthCase{6, 0}, LengthCase{7, 1},
+                                         LengthCase{8, 1}, LengthCase{9, 2}, LengthCase{10, 2},
+                                         LengthCase{11, 3}, LengthCase{14, 3}, LengthCase{15, 4},
+                                         LengthCase{18, 4}, LengthCase{19, 5}, LengthCase{26, 5},
+                                         LengthCase{27, 6}, LengthCase{34, 6}, LengthCase{35, 7},
+                                         LengthCase{50, 7}, LengthCase{51, 8}, LengthCase{66, 8},
+                                         LengthCase{67, 9}));
+
+// Every chain technique, tried wherever the easiest step of a top95 puzzle is a chain, only
+// removes digits the solution does not hold and only places the solution's; and every top95
+// puzzle is solved to the end.
+TEST(ChainSoundnessTest, Top95)
+{
+    const std::vector<GridArray> puzzles = ReadGridFile(TOP95_PATH);
+    ASSERT_EQ(puzzles.size(), 95u);
+    for (const GridArray &puzzle : puzzles) {
+        SCOPED_TRACE(GridToText(puzzle.data()));
+        int16_t solution[1][81];
+        ASSERT_EQ(ExactSolver::CountSolutions(puzzle.data(), 2, solution), 1);
+        CandidateGrid grid = CandidateGrid::fromPuzzle(puzzle.data());
+        int chainStates = 0;
+        while (std::optional<Step> step = logic::findStep(grid, {}, true)) {
+            for (int t = int(Technique::XCycle);
+                 step->technique >= Technique::XCycle && chainStates < 3 &&
+                 t <= int(Technique::DynamicForcingChain);
+                 ++t) {
+                const std::optional<Step> chain = logic::findChainStep(grid, Technique(t));
+                if (!chain)
+                    continue;
+                SCOPED_TRACE(chain->explanation);
+                for (const logic::Placement &p : chain->placements)
+                    EXPECT_EQ(p.digit, solution[0][p.cell]);
+                for (const logic::Elimination &e : chain->eliminations)
+                    EXPECT_NE(e.digit, solution[0][e.cell]);
+                EXPECT_GE(chain->rating, logic::minimumRating(chain->technique));
+            }
+            chainStates += step->technique >= Technique::XCycle;
+            logic::apply(grid, *step);
+        }
+        EXPECT_TRUE(grid.solved());
+    }
+}
+
+// Among the hardest known puzzles: only nested forcing chains solve it.
+TEST(ChainSoundnessTest, NestedChainsSolveTheHardest)
+{
+    const GridArray puzzle = ParseGrid(
+        "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1");
+    int16_t solution[1][81];
+    ASSERT_EQ(ExactSolver::CountSolutions(puzzle.data(), 2, solution), 1);
+    const logic::SolvePath path = logic::solve(CandidateGrid::fromPuzzle(puzzle.data()), true);
+    EXPECT_TRUE(path.solved);
+    EXPECT_EQ(path.hardest, Technique::NestedForcingChain);
+    EXPECT_GE(path.rating, 9.5);
+    for (const Step &step : path.steps) {
+        for (const logic::Placement &p : step.placements)
+            EXPECT_EQ(p.digit, solution[0][p.cell]) << step.explanation;
+        for (const logic::Elimination &e : step.eliminations)
+            EXPECT_NE(e.digit, solution[0][e.cell]) << step.explanation;
+    }
+}
+
+} // namespace
