@@ -200,6 +200,10 @@
         <source>Game Timer</source>
         <translation>Spieluhr</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>

@@ -200,6 +200,10 @@
         <source>Game Timer</source>
         <translation>Reloj de la partida</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>

@@ -200,6 +200,10 @@
         <source>Game Timer</source>
         <translation>Chronomètre de la partie</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
