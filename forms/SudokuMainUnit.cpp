@@ -2,6 +2,7 @@
 
 #include "DesignedLook.h"
 #include "GameTable.h"
+#include "KeepingCommands.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "platform/Guarded.h"
@@ -24,6 +25,7 @@ TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTim
     new MdiClient(MdiArea);
     setDesignedLook();
     connectMenu();
+    new KeepingCommands(this, Help1);
 
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TSudokuMain::Timer1Timer);

@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
 {
     ErrorBoxApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
+    // Kept games and settings go to a test folder, never into the player's own.
+    QStandardPaths::setTestModeEnabled(true);
+    app.setOrganizationName(QStringLiteral("Verodane"));
     installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
