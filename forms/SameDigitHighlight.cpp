@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QSettings>
 
-const QColor SameDigitHighlight::Ground(215, 250, 232);
+const QColor SameDigitHighlight::Ground(176, 244, 210);
 
 namespace {
 

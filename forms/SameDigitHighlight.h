@@ -16,7 +16,7 @@ class SameDigitHighlight : public QObject
     Q_OBJECT
 
 public:
-    // A light tint of the panels' green.
+    // The panels' green, half way to white.
     static const QColor Ground;
 
     explicit SameDigitHighlight(QObject *parent = nullptr);
