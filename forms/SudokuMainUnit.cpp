@@ -34,6 +34,14 @@ TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTim
     FormCreate();
 }
 
+TSudokuChild *TSudokuMain::createGameWindow()
+{
+    auto *game = new TSudokuChild(MdiArea);
+    connect(game, &TSudokuChild::statusMessage, this, &TSudokuMain::setStatusText);
+    connect(game, &TSudokuChild::holdStillRequested, this, &TSudokuMain::holdStill);
+    return game;
+}
+
 void TSudokuMain::setStatusText(const QString &text)
 {
     showAnnouncedMessage(SudokuStatusBar, text);
@@ -69,7 +77,7 @@ void TSudokuMain::New1Click()
         setStatusText(tr("Max number of windows !"));
         return;
     }
-    auto *game = new TSudokuChild(MdiArea);
+    TSudokuChild *game = createGameWindow();
     game->setWindowTitle(tr("New Game %1").arg(NewGameCount));
     game->subWindow()->showNormal();
     // Opened maximized, the window has no normal size of its own yet: it takes the designed

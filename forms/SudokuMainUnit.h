@@ -6,6 +6,7 @@
 
 class HintRouter;
 class QTimer;
+class TSudokuChild;
 
 // The frame window: holds the game windows, the menu, the program's one message line
 // and the timer that drives the clock of the active game.
@@ -15,6 +16,10 @@ class TSudokuMain : public QMainWindow, public Ui::TSudokuMain
 
 public:
     explicit TSudokuMain(QWidget *parent = nullptr);
+
+    // Opens a game window in the frame, which then shows its messages and holds still
+    // when it asks.
+    TSudokuChild *createGameWindow();
 
     // The message line shared by all game windows; each text replaces the previous one.
     void setStatusText(const QString &text);

@@ -77,6 +77,10 @@ enum class Technique {
 std::string techniqueName(Technique technique);
 // Every technique whose name is name; empty when none has it.
 std::vector<Technique> techniquesNamed(std::string_view name);
+// The lowest rating a step of technique can have; larger patterns and longer chains add to it.
+double minimumRating(Technique technique);
+// True for the techniques that hold only when the puzzle has one solution.
+bool needsUniqueness(Technique technique);
 
 struct Placement {
     int cell;
@@ -110,8 +114,10 @@ struct Step {
 };
 
 // The easiest step available on grid, or, with only given, the easiest of those techniques.
-// Nothing when no such step exists (or the grid is solved).
-std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Technique> &only = {});
+// Nothing when no such step exists (or the grid is solved). Uniqueness techniques are tried
+// only when uniqueIsKnown is true.
+std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Technique> &only = {},
+                             bool uniqueIsKnown = false);
 
 // Applies a step's placements and eliminations.
 void apply(CandidateGrid &grid, const Step &step);

@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>das Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>die Eingabe enthält kein Rätsel</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>kein Kandidatengitter: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>das Rätsel hat mehr als eine Lösung</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>Logik allein löst das Rätsel nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
+Play Sudoku: new puzzles at three levels, each with one
+solution, and a solver for puzzles you type in.
+Without options the game opens its window.
+
+The puzzle commands need no display. They read puzzles from
+FILE, or from standard input without it, one per line:
+81 characters row by row, a digit for a given, 0 or . for
+an empty cell.
+
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
+                     itself when it has none), a tab and its
+                     number of solutions: 0, 1 or many
+  --generate N       print N new puzzles
+  --level LEVEL      the level of --generate: easy (the
+                     default), medium or hard
+  --rate [FILE]      print each puzzle, its rating and its
+                     hardest technique, separated by tabs
+  --explain [FILE]   print the steps that solve the first
+                     puzzle: technique, placements,
+                     eliminations and why, separated by tabs;
+                     the puzzle may also be a candidate grid
+  --technique NAME   with --explain, print only the next step
+                     of this technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         show this help and exit
+  --version          show the version and exit
+
+Exit status: 0 when all went well, 1 when a puzzle could not
+be answered or the output not written, 2 for a wrong command
+line.
+</source>
+        <translation>Aufruf: %1 [OPTION]... [DATEI]
+Sudoku spielen: neue Rätsel in drei Stufen, jedes mit genau einer
+Lösung, und ein Löser für Rätsel, die Sie eintippen.
+Ohne Optionen öffnet das Spiel sein Fenster.
+
+Die Rätselbefehle brauchen keinen Bildschirm. Sie lesen Rätsel aus
+DATEI, ohne sie von der Standardeingabe, eines pro Zeile:
+81 Zeichen Reihe für Reihe, eine Ziffer für ein vorgegebenes Feld,
+0 oder . für ein leeres Feld.
+
+  --solve [DATEI]    gibt die Lösung jedes Rätsels aus (das
+                     Rätsel selbst, wenn es keine hat), einen
+                     Tabulator und die Zahl seiner Lösungen:
+                     0, 1 oder many
+  --generate N       gibt N neue Rätsel aus
+  --level STUFE      die Stufe von --generate: easy (die
+                     Vorgabe), medium oder hard
+  --rate [DATEI]     gibt jedes Rätsel, seine Bewertung und
+                     seine schwierigste Technik aus, getrennt
+                     durch Tabulatoren
+  --explain [DATEI]  gibt die Schritte aus, die das erste
+                     Rätsel lösen: Technik, Platzierungen,
+                     Streichungen und Begründung, getrennt
+                     durch Tabulatoren; das Rätsel darf auch
+                     ein Kandidatengitter sein
+  --technique NAME   mit --explain nur den nächsten Schritt
+                     dieser Technik ausgeben (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         diese Hilfe zeigen und beenden
+  --version          die Version zeigen und beenden
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn ein Rätsel nicht
+beantwortet oder die Ausgabe nicht geschrieben werden konnte,
+2 bei einer falschen Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mit „%1 --help“ erhalten Sie mehr Informationen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>die Option „%1“ nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>„%1“ ist keine Anzahl von Rätseln</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>unbekannte Stufe „%1“ (easy, medium oder hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>unbekannte Technik „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>„%1“ und „%2“ können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>„%1“ geht nur zusammen mit „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DigitCellAccessible</name>
     <message>
         <source>empty</source>
@@ -308,6 +458,10 @@
     <message>
         <source>Game Timer</source>
         <translation>Spieluhr</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
     </message>
 </context>
 <context>

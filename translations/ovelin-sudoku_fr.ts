@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>la grille n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>aucune grille dans l’entrée</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>ce n’est pas une grille de candidats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>la grille a plus d’une solution</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>la logique seule ne résout pas la grille</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
+Play Sudoku: new puzzles at three levels, each with one
+solution, and a solver for puzzles you type in.
+Without options the game opens its window.
+
+The puzzle commands need no display. They read puzzles from
+FILE, or from standard input without it, one per line:
+81 characters row by row, a digit for a given, 0 or . for
+an empty cell.
+
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
+                     itself when it has none), a tab and its
+                     number of solutions: 0, 1 or many
+  --generate N       print N new puzzles
+  --level LEVEL      the level of --generate: easy (the
+                     default), medium or hard
+  --rate [FILE]      print each puzzle, its rating and its
+                     hardest technique, separated by tabs
+  --explain [FILE]   print the steps that solve the first
+                     puzzle: technique, placements,
+                     eliminations and why, separated by tabs;
+                     the puzzle may also be a candidate grid
+  --technique NAME   with --explain, print only the next step
+                     of this technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         show this help and exit
+  --version          show the version and exit
+
+Exit status: 0 when all went well, 1 when a puzzle could not
+be answered or the output not written, 2 for a wrong command
+line.
+</source>
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [FICHIER]
+Jouez au sudoku&#xa0;: de nouvelles grilles à trois niveaux, chacune
+avec une seule solution, et un solveur pour les grilles que vous
+saisissez. Sans option, le jeu ouvre sa fenêtre.
+
+Les commandes de grilles n’ont pas besoin d’écran. Elles lisent
+les grilles dans FICHIER, ou sinon sur l’entrée standard, une par
+ligne&#xa0;: 81 caractères ligne après ligne, un chiffre pour une case
+donnée, 0 ou . pour une case vide.
+
+  --solve [FICHIER]  écrit la solution de chaque grille (la
+                     grille elle-même si elle n’en a pas), une
+                     tabulation et son nombre de solutions&#xa0;:
+                     0, 1 ou many
+  --generate N       écrit N nouvelles grilles
+  --level NIVEAU     le niveau de --generate&#xa0;: easy (par
+                     défaut), medium ou hard
+  --rate [FICHIER]   écrit chaque grille, sa note et sa
+                     technique la plus difficile, séparées par
+                     des tabulations
+  --explain [FICHIER]
+                     écrit les étapes qui résolvent la première
+                     grille&#xa0;: technique, placements,
+                     éliminations et raison, séparés par des
+                     tabulations&#xa0;; la grille peut aussi être
+                     une grille de candidats
+  --technique NOM    avec --explain, n’écrit que la prochaine
+                     étape de cette technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         affiche cette aide et quitte
+  --version          affiche la version et quitte
+
+Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 si une grille
+n’a pas pu être traitée ou la sortie écrite, 2 pour une ligne de
+commande incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de grilles</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>niveau inconnu «&#xa0;%1&#xa0;» (easy, medium ou hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>technique inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>DigitCellAccessible</name>
     <message>
         <source>empty</source>
@@ -308,6 +459,10 @@
     <message>
         <source>Game Timer</source>
         <translation>Chronomètre de la partie</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
     </message>
 </context>
 <context>

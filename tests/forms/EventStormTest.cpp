@@ -278,7 +278,7 @@ void EventStormTest::watch(TSudokuChild *game)
     w->game = game;
     w->window = game->subWindow();
     w->slot = slotOf(game);
-    const Sudoku *puzzle = GamePuzzles[w->slot];
+    const Sudoku *puzzle = GamePuzzles[w->slot].get();
     std::copy(std::begin(puzzle->board), std::end(puzzle->board), w->board.begin());
     games.push_back(std::move(watched));
     // A completed board holds the program still; a storm needs only that it comes back.
@@ -689,11 +689,12 @@ void EventStormTest::snapshot()
 {
     for (const auto &g : games) {
         g->boardCommand = false;
-        const Sudoku *puzzle = GamePuzzles[g->slot];
-        std::copy(std::begin(puzzle->board), std::end(puzzle->board), g->board.begin());
         g->fixedDigits.fill(0);
+        // A closed window's game has gone with it.
         if (g->isClosed())
             continue;
+        const Sudoku *puzzle = GamePuzzles[g->slot].get();
+        std::copy(std::begin(puzzle->board), std::end(puzzle->board), g->board.begin());
         for (int index = 0; index < 81; ++index) {
             const DigitCell *c = cell(g->game, index / 9, index % 9);
             if (c->isReadOnly() && puzzle->board[index] != 0)
@@ -733,13 +734,17 @@ void EventStormTest::checkInvariants()
     if (!isProgramText(statusText()))
         violation(QStringLiteral("the status bar shows \"%1\"").arg(statusText()));
     for (const auto &g : games) {
-        const Sudoku *puzzle = GamePuzzles[g->slot];
+        if (g->isClosed()) {
+            if (!g->window && GamePuzzles[g->slot])
+                violation(
+                    QStringLiteral("slot %1 kept the game of its closed window").arg(g->slot));
+            continue;
+        }
+        const Sudoku *puzzle = GamePuzzles[g->slot].get();
         const bool boardChanged =
             !std::equal(g->board.begin(), g->board.end(), std::begin(puzzle->board));
         if (boardChanged && !g->boardCommand)
             violation(QStringLiteral("the board of slot %1 changed").arg(g->slot));
-        if (g->isClosed())
-            continue;
         for (int index = 0; index < 81; ++index) {
             const DigitCell *c = cell(g->game, index / 9, index % 9);
             const QString where = QStringLiteral("%1 of slot %2").arg(c->objectName()).arg(g->slot);

@@ -1,0 +1,61 @@
+#include "Wording.h"
+
+#include "Houses.h"
+
+namespace logic::wording {
+
+namespace {
+
+std::string joined(const std::vector<std::string> &parts, const char *conjunction = "and")
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == parts.size() ? std::string(" ") + conjunction + " " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string cell(int cell)
+{
+    return "row " + std::to_string(cell / 9 + 1) + ", column " + std::to_string(cell % 9 + 1);
+}
+
+std::string house(House house)
+{
+    static const char *const kinds[] = {"row ", "column ", "box "};
+    return kinds[static_cast<int>(house.kind)] + std::to_string(house.index + 1);
+}
+
+std::string house(int houseIndex) { return house(houses::house(houseIndex)); }
+
+std::string digits(unsigned digitSet, const char *conjunction)
+{
+    std::vector<std::string> parts;
+    for (int d = 1; d <= 9; ++d)
+        if (digitSet >> (d - 1) & 1)
+            parts.push_back(std::to_string(d));
+    return joined(parts, conjunction);
+}
+
+std::string cells(const std::vector<int> &cellList)
+{
+    std::vector<std::string> parts;
+    for (int c : cellList)
+        parts.push_back(cell(c));
+    return joined(parts);
+}
+
+std::string lines(bool rows, unsigned indexSet)
+{
+    std::vector<std::string> parts;
+    for (int i = 0; i < 9; ++i)
+        if (indexSet >> i & 1)
+            parts.push_back(std::to_string(i + 1));
+    return (rows ? "rows " : "columns ") + joined(parts);
+}
+
+} // namespace logic::wording
