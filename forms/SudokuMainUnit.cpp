@@ -3,6 +3,7 @@
 #include "DesignedLook.h"
 #include "GameFiles.h"
 #include "GameTable.h"
+#include "KeepingCommands.h"
 #include "PuzzleExchange.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
@@ -33,6 +34,7 @@ TSudokuMain::TSudokuMain(QWidget *parent)
     setDesignedLook();
     addGameCommands();
     connectMenu();
+    new KeepingCommands(this, Game1);
 
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TSudokuMain::Timer1Timer);

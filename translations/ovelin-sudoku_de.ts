@@ -190,39 +190,39 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ fehlt.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; has the wrong type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ hat den falschen Typ.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ enthält %2, außerhalb von %3 bis %4.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ enthält %2 Zellen statt 81.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ enthält „%2“ in %3, keine Ziffer von 0 bis 9.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ enthält den unbekannten Wert „%2“.</translation>
     </message>
     <message>
         <source>The board does not match its cell at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld passt nicht zu seiner Zelle in %1.</translation>
     </message>
     <message>
         <source>The givens at %1 and at %2 clash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgaben in %1 und in %2 widersprechen sich.</translation>
     </message>
     <message>
         <source>The solution does not match the board at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung passt nicht zum Spielfeld in %1.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -230,27 +230,27 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     </message>
     <message>
         <source>The file holds binary data, not a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält Binärdaten, kein Spiel.</translation>
     </message>
     <message>
         <source>The file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist abgeschnitten.</translation>
     </message>
     <message>
         <source>The file is damaged at character %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist bei Zeichen %1 beschädigt.</translation>
     </message>
     <message>
         <source>The file holds no game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält kein Spiel.</translation>
     </message>
     <message>
         <source>The file is not a game of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Spiel dieses Programms.</translation>
     </message>
     <message>
         <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde von einer neueren Version des Programms geschrieben (Format %1); diese Version liest bis Format %2.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +274,17 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
         <translation>Spiele und Rätsel (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Gleiche Ziffern hervorheben</translation>
     </message>
 </context>
 <context>
@@ -316,6 +327,33 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku von Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Bestzeiten je Stufe</translation>
     </message>
 </context>
 <context>

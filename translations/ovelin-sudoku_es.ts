@@ -191,39 +191,39 @@ incorrecta.
     </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el campo «%1».</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; has the wrong type.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» tiene un tipo incorrecto.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» contiene %2, fuera del intervalo de %3 a %4.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» contiene %2 casillas en lugar de 81.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» contiene «%2» en %3, que no es una cifra de 0 a 9.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo «%1» contiene el valor desconocido «%2».</translation>
     </message>
     <message>
         <source>The board does not match its cell at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero no coincide con su casilla en %1.</translation>
     </message>
     <message>
         <source>The givens at %1 and at %2 clash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cifras dadas en %1 y en %2 chocan.</translation>
     </message>
     <message>
         <source>The solution does not match the board at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solución no coincide con el tablero en %1.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -231,27 +231,27 @@ incorrecta.
     </message>
     <message>
         <source>The file holds binary data, not a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene datos binarios, no una partida.</translation>
     </message>
     <message>
         <source>The file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está cortado.</translation>
     </message>
     <message>
         <source>The file is damaged at character %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado en el carácter %1.</translation>
     </message>
     <message>
         <source>The file holds no game.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ninguna partida.</translation>
     </message>
     <message>
         <source>The file is not a game of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es una partida de este programa.</translation>
     </message>
     <message>
         <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo fue escrito por una versión más reciente del programa (formato %1); esta versión lee hasta el formato %2.</translation>
     </message>
 </context>
 <context>
@@ -275,6 +275,17 @@ incorrecta.
     <message>
         <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
         <translation>Partidas y sudokus (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Resaltar cifras iguales</translation>
     </message>
 </context>
 <context>
@@ -317,6 +328,33 @@ incorrecta.
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku de Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Mejores tiempos por nivel</translation>
     </message>
 </context>
 <context>
@@ -545,7 +583,7 @@ incorrecta.
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <source>&amp;Copy Puzzle</source>

@@ -191,39 +191,39 @@ commande incorrecte.
     </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» manque.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; has the wrong type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n’a pas le bon type.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient %2, hors de l’intervalle de %3 à %4.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient %2 cases au lieu de 81.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» en %3, qui n’est pas un chiffre de 0 à 9.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient la valeur inconnue «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The board does not match its cell at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille ne correspond pas à sa case en %1.</translation>
     </message>
     <message>
         <source>The givens at %1 and at %2 clash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres donnés en %1 et en %2 se contredisent.</translation>
     </message>
     <message>
         <source>The solution does not match the board at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La solution ne correspond pas à la grille en %1.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -231,27 +231,27 @@ commande incorrecte.
     </message>
     <message>
         <source>The file holds binary data, not a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des données binaires, pas une partie.</translation>
     </message>
     <message>
         <source>The file is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est tronqué.</translation>
     </message>
     <message>
         <source>The file is damaged at character %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé au caractère %1.</translation>
     </message>
     <message>
         <source>The file holds no game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune partie.</translation>
     </message>
     <message>
         <source>The file is not a game of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas une partie de ce programme.</translation>
     </message>
     <message>
         <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été écrit par une version plus récente du programme (format %1)&#xa0;; cette version lit jusqu’au format %2.</translation>
     </message>
 </context>
 <context>
@@ -275,6 +275,17 @@ commande incorrecte.
     <message>
         <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
         <translation>Parties et grilles (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Mettre en évidence les chiffres identiques</translation>
     </message>
 </context>
 <context>
@@ -317,6 +328,33 @@ commande incorrecte.
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku par Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Meilleurs temps par niveau</translation>
     </message>
 </context>
 <context>

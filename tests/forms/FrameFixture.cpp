@@ -1,11 +1,15 @@
 #include "FrameFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 void FrameFixture::SetUp()
 {
+    forgetKeptData();
     ResetGameTable();
     SudokuMain = new TSudokuMain;
     SudokuMain->Timer1->stop();
@@ -23,6 +27,13 @@ void FrameFixture::TearDown()
     delete SudokuMain;
     SudokuMain = nullptr;
     ResetGameTable();
+}
+
+void FrameFixture::forgetKeptData()
+{
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QSettings().clear();
 }
 
 void FrameFixture::tick(int times)
