@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 #include <array>
@@ -269,4 +270,49 @@ TEST_F(GameHistoryTest, TheCellsOwnUndoDoesNotCompete)
     EXPECT_EQ(firstGame->history()->index(), 0);
     QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(firstGame->history()->index(), 0);
+}
+
+class GameChangedTest : public FrameFixture, public ::testing::WithParamInterface<const char *>
+{
+};
+
+// Whoever keeps the game (the resume store) hears of every change to the board.
+TEST_P(GameChangedTest, EveryCommandThatChangesTheBoardSaysSo)
+{
+    firstGame->CongratulationsPause = 1;
+    if (std::string(GetParam()) == "SolveButton") {
+        firstGame->EraseButton->click();
+        firstGame->InputButton->click();
+    } else if (std::string(GetParam()) == "InputButton") {
+        firstGame->EraseButton->click();
+        QTest::keyClick(cellAt(firstGame, 0), '5');
+    } else if (std::string(GetParam()) == "CheckButton") {
+        typeRight(firstGame, openIndexes(firstGame).at(0));
+    }
+    QSignalSpy changes(firstGame, &TSudokuChild::gameChanged);
+    auto *button = firstGame->findChild<QPushButton *>(GetParam());
+    const QStringList before = boardView(firstGame);
+    for (int presses = 0; presses < 20 && boardView(firstGame) == before; ++presses)
+        button->click();
+    EXPECT_GE(changes.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GameChangedTest,
+                         ::testing::Values("NewButton", "HelpButton", "CheckButton",
+                                           "SolutionButton", "EraseButton", "InputButton",
+                                           "SolveButton"),
+                         [](const auto &info) { return std::string(info.param); });
+
+TEST_F(GameHistoryTest, TypingUndoAndRedoSayTheGameChangedAndARefusedDigitDoesNot)
+{
+    QSignalSpy changes(firstGame, &TSudokuChild::gameChanged);
+    const QList<int> open = openIndexes(firstGame);
+    QTest::keyClick(cellAt(firstGame, open.at(0)), 'x');
+    EXPECT_EQ(changes.count(), 0);
+    typeRight(firstGame, open.at(0));
+    EXPECT_EQ(changes.count(), 1);
+    SudokuMain->Undo1->trigger();
+    EXPECT_EQ(changes.count(), 2);
+    SudokuMain->Redo1->trigger();
+    EXPECT_EQ(changes.count(), 3);
 }
