@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
     installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
     app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
+    // Names the folders where the kept games and the settings go.
+    app.setOrganizationName(QStringLiteral("Verodane"));
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(APPLICATION_ID));
     app.setWindowIcon(programIcon());
@@ -26,7 +28,7 @@ int main(int argc, char *argv[])
     // player has seen it.
     try {
         SudokuMain = new TSudokuMain;
-        new TSudokuChild(SudokuMain->MdiArea);
+        SudokuMain->createGameWindow();
         AboutVelmora = new TAboutVelmora;
         SudokuMain->show();
         app.exec();

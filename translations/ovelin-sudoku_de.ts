@@ -183,10 +183,177 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation>Das Feld „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation>Das Feld „%1“ hat den falschen Typ.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation>Das Feld „%1“ enthält %2, außerhalb von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation>Das Feld „%1“ enthält %2 Zellen statt 81.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation>Das Feld „%1“ enthält „%2“ in %3, keine Ziffer von 0 bis 9.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation>Das Feld „%1“ enthält den unbekannten Wert „%2“.</translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation>Das Spielfeld passt nicht zu seiner Zelle in %1.</translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation>Die Vorgaben in %1 und in %2 widersprechen sich.</translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation>Die Lösung passt nicht zum Spielfeld in %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation>Die Datei enthält Binärdaten, kein Spiel.</translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation>Die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation>Die Datei ist bei Zeichen %1 beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation>Die Datei enthält kein Spiel.</translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation>Die Datei ist kein Spiel dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation>Die Datei wurde von einer neueren Version des Programms geschrieben (Format %1); diese Version liest bis Format %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Die Datei ist zu groß für ein Spiel oder ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Spiele (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Rätsel in einer Zeile (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Rätsel in neun Zeilen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Spiele und Rätsel (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Gleiche Ziffern hervorheben</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Das ist kein Rätsel aus 81 Feldern, jedes mit einer Ziffer von 1 bis 9 oder 0 oder . für ein leeres Feld (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Die vorgegebene %1 in %2 widerspricht einer anderen.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>Das Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>Das Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Die Datei enthält Binärdaten, kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku von Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Bestzeiten je Stufe</translation>
     </message>
 </context>
 <context>
@@ -350,6 +517,10 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <source>Game Timer</source>
         <translation>Spieluhr</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -396,6 +567,64 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>New Game %1</source>
         <translation>Neues Spiel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Spiel ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>Spiel &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>„%1“ kann nicht geöffnet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>„%1“ kann nicht geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>Die Zwischenablage enthält kein Rätsel.
+%1</translation>
     </message>
 </context>
 </TS>

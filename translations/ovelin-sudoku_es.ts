@@ -184,10 +184,177 @@ incorrecta.
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation>Falta el campo «%1».</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation>El campo «%1» tiene un tipo incorrecto.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation>El campo «%1» contiene %2, fuera del intervalo de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation>El campo «%1» contiene %2 casillas en lugar de 81.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation>El campo «%1» contiene «%2» en %3, que no es una cifra de 0 a 9.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation>El campo «%1» contiene el valor desconocido «%2».</translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation>El tablero no coincide con su casilla en %1.</translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation>Las cifras dadas en %1 y en %2 chocan.</translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation>La solución no coincide con el tablero en %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation>El archivo contiene datos binarios, no una partida.</translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation>El archivo está cortado.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation>El archivo está dañado en el carácter %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation>El archivo no contiene ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation>El archivo no es una partida de este programa.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation>El archivo fue escrito por una versión más reciente del programa (formato %1); esta versión lee hasta el formato %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>El archivo es demasiado grande para una partida o un sudoku.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Partidas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Sudokus en una línea (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Sudokus en nueve líneas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Partidas y sudokus (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Resaltar cifras iguales</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>No es un sudoku de 81 casillas, cada una con una cifra del 1 al 9, o 0 o . si está vacía (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>La cifra dada %1 en %2 choca con otra.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>El sudoku no tiene solución.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>El sudoku tiene más de una solución.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>El archivo contiene datos binarios, no un sudoku.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>El portapapeles no contiene texto.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku de Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Mejores tiempos por nivel</translation>
     </message>
 </context>
 <context>
@@ -351,6 +518,10 @@ incorrecta.
         <source>Game Timer</source>
         <translation>Reloj de la partida</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -397,6 +568,64 @@ incorrecta.
     <message>
         <source>New Game %1</source>
         <translation>Nueva partida %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Abrir partida…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Guardar partida como…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copiar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>&amp;Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>No se puede abrir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Guardar partida como</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>No se puede escribir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>El portapapeles no contiene ningún sudoku.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -1,15 +1,19 @@
 #include "FrameFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 void FrameFixture::SetUp()
 {
+    forgetKeptData();
     ResetGameTable();
     SudokuMain = new TSudokuMain;
     SudokuMain->Timer1->stop();
-    firstGame = new TSudokuChild(SudokuMain->MdiArea);
+    firstGame = SudokuMain->createGameWindow();
     AboutVelmora = new TAboutVelmora;
     SudokuMain->show();
     SudokuMain->activateWindow();
@@ -23,6 +27,13 @@ void FrameFixture::TearDown()
     delete SudokuMain;
     SudokuMain = nullptr;
     ResetGameTable();
+}
+
+void FrameFixture::forgetKeptData()
+{
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QSettings().clear();
 }
 
 void FrameFixture::tick(int times)
@@ -43,7 +54,7 @@ DigitCell *FrameFixture::cell(const TSudokuChild *game, int row, int col)
     return game->PanelTablero->findChild<DigitCell *>(QStringLiteral("Memo%1%2").arg(row).arg(col));
 }
 
-Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)]; }
+Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)].get(); }
 
 int16_t FrameFixture::slotOf(const TSudokuChild *game)
 {

@@ -30,6 +30,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts each test without the games, records and options earlier tests kept.
+    static void forgetKeptData();
     // Runs the frame's once-a-second handler the given number of times.
     static void tick(int times = 1);
     static QString statusText();

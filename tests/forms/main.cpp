@@ -1,7 +1,11 @@
 #include "platform/ErrorBoxApplication.h"
 #include "platform/Fonts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +16,16 @@ int main(int argc, char **argv)
 {
     ErrorBoxApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
+    // Kept games and settings go to a test folder, never into the player's own, and one of
+    // this run's own, which test runs beside it leave alone.
+    QStandardPaths::setTestModeEnabled(true);
+    app.setOrganizationName(QStringLiteral("Verodane"));
+    app.setApplicationName(
+        QStringLiteral("forms_tests-%1").arg(QCoreApplication::applicationPid()));
     installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QFile::remove(QSettings().fileName());
+    return failed;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The player's record per level: how many games were finished through Check without help, the
+// best time and the sum of the times, kept in the program's settings from run to run.
+class BestTimes
+{
+public:
+    struct Record {
+        int finished = 0;
+        // In seconds, as the game clock read them; meaningful when finished is above 0.
+        int64_t best = 0;
+        int64_t total = 0;
+
+        int64_t average() const { return finished > 0 ? (total + finished / 2) / finished : 0; }
+    };
+
+    static constexpr int Levels = 3;
+
+    static Record record(int level);
+    static void add(int level, int64_t seconds);
+    static void clear();
+};

@@ -1,0 +1,200 @@
+#include "BestTimeRecorder.h"
+#include "BestTimes.h"
+#include "GameFile.h"
+#include "GameStateSamples.h"
+#include "ResumeStore.h"
+#include "StatisticsBox.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResumeStoreTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+
+    QString keepAged(ResumeStore &store, const GameState &state, int secondsAgo)
+    {
+        const QString file = store.newGameFile();
+        EXPECT_TRUE(store.keep(file, state));
+        QFile written(file);
+        written.open(QIODevice::ReadWrite);
+        written.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                            QFileDevice::FileModificationTime);
+        return file;
+    }
+};
+
+TEST_F(ResumeStoreTest, GivesBackTheLastGamesNewestFirst)
+{
+    ResumeStore lastRun(folder.path());
+    EXPECT_FALSE(lastRun.hasLastGames());
+    keepAged(lastRun, sampleFreshGame(), 60);
+    const QString newest = keepAged(lastRun, samplePlayedGame(), 10);
+
+    ResumeStore thisRun(folder.path());
+    ASSERT_TRUE(thisRun.hasLastGames());
+    const ResumeStore::Taken first = thisRun.takeLastGame();
+    ASSERT_TRUE(first.state.has_value()) << first.error.toStdString();
+    EXPECT_EQ(first.file, newest);
+    expectSameGame(*first.state, samplePlayedGame());
+    const ResumeStore::Taken second = thisRun.takeLastGame();
+    ASSERT_TRUE(second.state.has_value());
+    expectSameGame(*second.state, sampleFreshGame());
+    EXPECT_FALSE(thisRun.hasLastGames());
+}
+
+TEST_F(ResumeStoreTest, AGameLetGoIsNotOfferedAgain)
+{
+    ResumeStore lastRun(folder.path());
+    const QString file = keepAged(lastRun, sampleFreshGame(), 5);
+    lastRun.forget(file);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(ResumeStore(folder.path()).hasLastGames());
+}
+
+TEST_F(ResumeStoreTest, MovesAnUnreadableFileAsideWithItsReason)
+{
+    const QString damaged = folder.filePath("damaged.json");
+    const QByteArray contents = GameFile::write(samplePlayedGame()).left(300);
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(contents);
+    out.close();
+
+    ResumeStore store(folder.path());
+    ASSERT_TRUE(store.hasLastGames());
+    const ResumeStore::Taken taken = store.takeLastGame();
+    EXPECT_FALSE(taken.state.has_value());
+    EXPECT_EQ(taken.error.toStdString(), "The file is cut short.");
+    EXPECT_EQ(taken.file, damaged + ResumeStore::AsideSuffix);
+    EXPECT_FALSE(QFile::exists(damaged));
+    QFile aside(taken.file);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), contents);
+    EXPECT_FALSE(store.hasLastGames());
+    EXPECT_FALSE(ResumeStore(folder.path()).hasLastGames());
+}
+
+// Each test starts without records; the settings are the test run's own.
+class BestTimesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+        QSettings().clear();
+    }
+    void TearDown() override { QSettings().clear(); }
+};
+
+struct FinishCase {
+    const char *name;
+    GameState (*state)();
+    int recorded;
+};
+
+void PrintTo(const FinishCase &finish, std::ostream *os) { *os << finish.name; }
+
+class BestTimeRecorderTest : public BestTimesTest, public ::testing::WithParamInterface<FinishCase>
+{
+};
+
+GameState solvedWithHelp()
+{
+    GameState state = sampleFinishedGame();
+    state.assisted = true;
+    return state;
+}
+
+// Solution leaves its own button on and fills the board in blue.
+GameState solutionShown()
+{
+    GameState state = sampleFinishedGame();
+    for (int index = 0; index < 81; ++index) {
+        if (state.cells[index].kind == GameState::CellKind::Confirmed)
+            state.cells[index].kind = GameState::CellKind::Revealed;
+    }
+    state.solutionEnabled = true;
+    state.assisted = true;
+    return state;
+}
+
+TEST_P(BestTimeRecorderTest, EntersOnlyCleanGamesCompletedThroughCheck)
+{
+    BestTimeRecorder recorder;
+    QObject window;
+    recorder.noteGame(&window, GetParam().state());
+    const GameState state = GetParam().state();
+    EXPECT_EQ(BestTimes::record(state.level).finished, GetParam().recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BestTimeRecorderTest,
+                         ::testing::Values(FinishCase{"CompletedClean", sampleFinishedGame, 1},
+                                           FinishCase{"CompletedAfterHelp", solvedWithHelp, 0},
+                                           FinishCase{"SolutionShown", solutionShown, 0},
+                                           FinishCase{"InPlay", samplePlayedGame, 0},
+                                           FinishCase{"Fresh", sampleFreshGame, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BestTimesTest, AGameCountsOnceThroughUndoAndRedo)
+{
+    BestTimeRecorder recorder;
+    QObject window;
+    recorder.noteGame(&window, sampleFinishedGame());
+    recorder.noteGame(&window, samplePlayedGame());
+    recorder.noteGame(&window, sampleFinishedGame());
+    EXPECT_EQ(BestTimes::record(sampleFinishedGame().level).finished, 1);
+}
+
+TEST_F(BestTimesTest, KeepsTheBestAndTheAverageOfALevel)
+{
+    BestTimes::add(1, 300);
+    BestTimes::add(1, 200);
+    BestTimes::add(1, 401);
+    const BestTimes::Record medium = BestTimes::record(1);
+    EXPECT_EQ(medium.finished, 3);
+    EXPECT_EQ(medium.best, 200);
+    EXPECT_EQ(medium.average(), 300);
+    EXPECT_EQ(BestTimes::record(0).finished, 0);
+}
+
+TEST_F(BestTimesTest, TheTimeIsTheClocksReading)
+{
+    // 101 hours, 2 minutes and 60 steps into the minute read 101:02:59.
+    EXPECT_EQ(BestTimeRecorder::clockReading(sampleFinishedGame()), 101 * 3600 + 2 * 60 + 59);
+    EXPECT_EQ(BestTimeRecorder::clockReading(sampleFreshGame()), 0);
+}
+
+TEST_F(BestTimesTest, TheStatisticsBoxListsTheLevelsAndClearsThem)
+{
+    BestTimes::add(2, 3725);
+    BestTimes::add(2, 3600);
+    StatisticsBox box;
+    const QTableWidget *table = box.table();
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->verticalHeaderItem(2)->text().toStdString(), "Hard");
+    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "2");
+    EXPECT_EQ(table->item(2, 1)->text().toStdString(), "01:00:00");
+    EXPECT_EQ(table->item(2, 2)->text().toStdString(), "01:01:03");
+    EXPECT_EQ(table->item(0, 0)->text().toStdString(), "0");
+    EXPECT_EQ(table->item(0, 1)->text().toStdString(), "–");
+
+    QTest::mouseClick(box.clearButton(), Qt::LeftButton);
+    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "0");
+    EXPECT_EQ(table->item(2, 1)->text().toStdString(), "–");
+    EXPECT_EQ(BestTimes::record(2).finished, 0);
+}
+
+} // namespace
