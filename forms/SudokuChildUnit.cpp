@@ -5,6 +5,7 @@
 #include "GameTable.h"
 #include "SudokuMainUnit.h"
 #include "engine/Sudokuclassunit.h"
+#include "platform/BevelPanelAccessible.h"
 #include "platform/CellGridNavigator.h"
 #include "platform/FocusCue.h"
 #include "platform/Guarded.h"
@@ -458,6 +459,10 @@ void TSudokuChild::setKeyboardAccess()
         }
     }
     new CellGridNavigator(cells, this);
+
+    PanelTablero->setAccessibleName(tr("Board"));
+    PanelSolver->setAccessibleName(Label1->text());
+    readAsClock(PanelCrono, tr("Game Timer"));
 }
 
 int16_t TSudokuChild::takeNextSlot()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Plays the game with the keyboard while the Orca screen reader listens, and fails unless
+# Orca speaks each cell with its digit and state, the typed digits, the candidates and the
+# messages. Everything runs on a private X server with its own session and accessibility
+# buses; Orca's speech goes into its debug log, so no sound device is needed. Uses build/
+# as scripts/test.sh left it, building the game first when it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh orca at-spi2-core python3-pyatspi dbus-x11 xdotool
+[ -x build/forms/ovelin-sudoku ] || bash scripts/build.sh
+
+work=$(mktemp -d)
+pids=()
+# Orca first, so that it writes out its log, then the game and the buses, the X server last.
+stop() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null && timeout 10 tail --pid="${pids[i]}" -f /dev/null || true
+    kill -9 "${pids[i]}" 2>/dev/null || true
+  done
+  pids=()
+}
+cleanup() {
+  stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A session bus of our own, on which the accessibility bus launcher registers its address.
+eval "$(dbus-launch --sh-syntax)"
+pids+=("$DBUS_SESSION_BUS_PID")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+# The pointer rests where no control is, so no hint takes the status bar.
+xdotool mousemove 1279 1023
+
+# A profile of its own, so the check depends on no one's settings.
+orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >/dev/null 2>&1 &
+pids+=($!)
+# The game speaks English here, whatever the desktop's language.
+LANGUAGE=en LC_ALL=C.UTF-8 build/forms/ovelin-sudoku >/dev/null 2>&1 &
+pids+=($!)
+
+# Debian's Python, which has the AT-SPI bindings.
+status=0
+timeout 240 /usr/bin/python3 scripts/check-screen-reader.py play "$work/orca.log" \
+  "$work/steps.json" || status=$?
+stop
+if [ "$status" -ne 0 ]; then
+  echo "check-screen-reader: the keyboard walk failed ($status)" >&2
+  [ -f "$work/orca.log" ] && cp "$work/orca.log" build/check-screen-reader-orca.log
+  exit 1
+fi
+if ! /usr/bin/python3 scripts/check-screen-reader.py check "$work/orca.log" "$work/steps.json"; then
+  cp "$work/orca.log" build/check-screen-reader-orca.log
+  echo "check-screen-reader: Orca's log is in build/check-screen-reader-orca.log" >&2
+  exit 1
+fi
