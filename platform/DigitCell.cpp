@@ -48,8 +48,7 @@ QColor DigitCell::fontColor() const { return palette().color(QPalette::Text); }
 // a 5; every way text arrives in one piece goes through enterWhole instead.
 void DigitCell::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        showToolTipAtCell();
+    if (isToolTipKey(event)) {
         event->accept();
         return;
     }
@@ -59,6 +58,23 @@ void DigitCell::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A tooltip goes away at the next key event, the release of its own key too.
+void DigitCell::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isToolTipKey(event)) {
+        if (!event->isAutoRepeat())
+            showToolTipAtCell();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+bool DigitCell::isToolTipKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier;
 }
 
 void DigitCell::mouseReleaseEvent(QMouseEvent *event)

@@ -39,6 +39,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -48,6 +49,7 @@ protected:
 private:
     void enterWhole(const QString &text);
     void pasteFrom(QClipboard::Mode mode);
+    static bool isToolTipKey(const QKeyEvent *event);
     void showToolTipAtCell();
     void announceDescriptionChange();
 

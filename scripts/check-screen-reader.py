@@ -216,7 +216,9 @@ def play(log_path, steps_path):
     walk.step("Possibilities")
     walk.move_to((walk.at[0], 0))
     walk.move_to((0, 0))
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "space")
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    wait_until_quiet(log_path)  # Orca names the button before it is pressed.
+    keys("space")
     walk.step("back to the empty cell")
     keys("Tab", "Tab", "Tab", "Tab")
     walk.move_to(clashing)
@@ -230,7 +232,9 @@ def play(log_path, steps_path):
     walk.step("Check")
     walk.move_to((walk.at[0], 0))
     walk.move_to((0, 0))
-    keys("shift+Tab", "shift+Tab", "shift+Tab", "space")
+    keys("shift+Tab", "shift+Tab", "shift+Tab")
+    wait_until_quiet(log_path)
+    keys("space")
     time.sleep(6)  # The program holds still for five seconds after a completed board.
     walk.step("end")
 

@@ -27,7 +27,11 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ ! -s "$work/display" ]; then
+  echo "check-screen-reader: the X server did not start" >&2
+  exit 1
+fi
 export DISPLAY=":$(cat "$work/display")"
 
 export XDG_RUNTIME_DIR="$work/runtime"

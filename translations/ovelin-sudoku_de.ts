@@ -24,12 +24,12 @@
         <translation>bestätigt</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>offen</translation>
-    </message>
-    <message>
         <source>typed</source>
         <translation>eingetippt</translation>
+    </message>
+    <message>
+        <source>%1, candidates %2</source>
+        <translation>%1, Kandidaten %2</translation>
     </message>
 </context>
 <context>
@@ -114,35 +114,35 @@
     </message>
     <message>
         <source>Be patient. It can take several seconds !</source>
-        <translation>Bitte Geduld. Das kann einige Sekunden dauern !</translation>
+        <translation>Bitte Geduld. Das kann einige Sekunden dauern!</translation>
     </message>
     <message>
         <source>Congratulations !</source>
-        <translation>Herzlichen Glückwunsch !</translation>
+        <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
         <source>There&apos;s no solution !</source>
-        <translation>Es gibt keine Lösung !</translation>
+        <translation>Es gibt keine Lösung!</translation>
     </message>
     <message>
         <source>Unique Solution !</source>
-        <translation>Eindeutige Lösung !</translation>
+        <translation>Eindeutige Lösung!</translation>
     </message>
     <message>
         <source>One of many solutions !</source>
-        <translation>Eine von mehreren Lösungen !</translation>
+        <translation>Eine von mehreren Lösungen!</translation>
     </message>
     <message>
         <source>Board OK !</source>
-        <translation>Spielfeld in Ordnung !</translation>
+        <translation>Spielfeld in Ordnung!</translation>
     </message>
     <message>
         <source>Board not valid !</source>
-        <translation>Spielfeld ungültig !</translation>
+        <translation>Spielfeld ungültig!</translation>
     </message>
     <message>
         <source>Not valid !</source>
-        <translation>Ungültig !</translation>
+        <translation>Ungültig!</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -200,6 +200,10 @@
         <source>Game Timer</source>
         <translation>Spieluhr</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -241,7 +245,7 @@
     </message>
     <message>
         <source>Max number of windows !</source>
-        <translation>Höchstzahl an Fenstern erreicht !</translation>
+        <translation>Höchstzahl an Fenstern erreicht!</translation>
     </message>
     <message>
         <source>New Game %1</source>

@@ -24,12 +24,12 @@
         <translation>confirmada</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>abierta</translation>
-    </message>
-    <message>
         <source>typed</source>
         <translation>escrita</translation>
+    </message>
+    <message>
+        <source>%1, candidates %2</source>
+        <translation>%1, candidatos %2</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Solver</source>
-        <translation>Solver</translation>
+        <translation>Solucionador</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -114,35 +114,35 @@
     </message>
     <message>
         <source>Be patient. It can take several seconds !</source>
-        <translation>Ten paciencia. ¡Puede tardar varios segundos !</translation>
+        <translation>Ten paciencia. ¡Puede tardar varios segundos!</translation>
     </message>
     <message>
         <source>Congratulations !</source>
-        <translation>¡Enhorabuena !</translation>
+        <translation>¡Enhorabuena!</translation>
     </message>
     <message>
         <source>There&apos;s no solution !</source>
-        <translation>¡No hay solución !</translation>
+        <translation>¡No hay solución!</translation>
     </message>
     <message>
         <source>Unique Solution !</source>
-        <translation>¡Solución única !</translation>
+        <translation>¡Solución única!</translation>
     </message>
     <message>
         <source>One of many solutions !</source>
-        <translation>¡Una de muchas soluciones !</translation>
+        <translation>¡Una de muchas soluciones!</translation>
     </message>
     <message>
         <source>Board OK !</source>
-        <translation>¡Tablero correcto !</translation>
+        <translation>¡Tablero correcto!</translation>
     </message>
     <message>
         <source>Board not valid !</source>
-        <translation>¡Tablero no válido !</translation>
+        <translation>¡Tablero no válido!</translation>
     </message>
     <message>
         <source>Not valid !</source>
-        <translation>¡No válido !</translation>
+        <translation>¡No válido!</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -200,6 +200,10 @@
         <source>Game Timer</source>
         <translation>Reloj de la partida</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -241,7 +245,7 @@
     </message>
     <message>
         <source>Max number of windows !</source>
-        <translation>¡Número máximo de ventanas !</translation>
+        <translation>¡Número máximo de ventanas!</translation>
     </message>
     <message>
         <source>New Game %1</source>

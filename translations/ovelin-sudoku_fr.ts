@@ -24,12 +24,12 @@
         <translation>confirmée</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>libre</translation>
-    </message>
-    <message>
         <source>typed</source>
         <translation>saisie</translation>
+    </message>
+    <message>
+        <source>%1, candidates %2</source>
+        <translation>%1, candidats %2</translation>
     </message>
 </context>
 <context>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Comments:   Enjoy!</source>
-        <translation>Commentaires&#xa0;:&#xa0;&#xa0;&#xa0;Bon&#xa0;jeu!</translation>
+        <translation>Commentaires&#xa0;:&#xa0;&#xa0;&#xa0;Bon&#xa0;jeu&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -114,35 +114,35 @@
     </message>
     <message>
         <source>Be patient. It can take several seconds !</source>
-        <translation>Patience. Cela peut prendre plusieurs secondes !</translation>
+        <translation>Patience. Cela peut prendre plusieurs secondes !</translation>
     </message>
     <message>
         <source>Congratulations !</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>There&apos;s no solution !</source>
-        <translation>Il n&apos;y a pas de solution !</translation>
+        <translation>Il n&apos;y a pas de solution !</translation>
     </message>
     <message>
         <source>Unique Solution !</source>
-        <translation>Solution unique !</translation>
+        <translation>Solution unique !</translation>
     </message>
     <message>
         <source>One of many solutions !</source>
-        <translation>Une solution parmi plusieurs !</translation>
+        <translation>Une solution parmi plusieurs !</translation>
     </message>
     <message>
         <source>Board OK !</source>
-        <translation>Grille correcte !</translation>
+        <translation>Grille correcte !</translation>
     </message>
     <message>
         <source>Board not valid !</source>
-        <translation>Grille non valide !</translation>
+        <translation>Grille non valide !</translation>
     </message>
     <message>
         <source>Not valid !</source>
-        <translation>Non valide !</translation>
+        <translation>Non valide !</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -200,6 +200,10 @@
         <source>Game Timer</source>
         <translation>Chronomètre de la partie</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -241,7 +245,7 @@
     </message>
     <message>
         <source>Max number of windows !</source>
-        <translation>Nombre maximal de fenêtres atteint !</translation>
+        <translation>Nombre maximal de fenêtres atteint !</translation>
     </message>
     <message>
         <source>New Game %1</source>
