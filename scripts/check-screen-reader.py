@@ -7,14 +7,18 @@ read over AT-SPI first: the cells name their place, describe their origin and ho
 digit. Each step notes when its keys were sent; once Orca has quit, the speech its log shows
 for that time is checked.
 
-Usage: check-screen-reader.py play ORCA_LOG STEPS  (with Orca and the game running)
+Usage: check-screen-reader.py orca ORCA_LOG ORCA_OPTION...
+       check-screen-reader.py play ORCA_LOG STEPS  (with Orca and the game running)
        check-screen-reader.py check ORCA_LOG STEPS (once Orca has quit)
 """
 
+import builtins
 import datetime
 import json
 import os
 import re
+import runpy
+import shutil
 import subprocess
 import sys
 import time
@@ -300,8 +304,25 @@ def check(log_path, steps_path):
     print("check-screen-reader: Orca spoke every cell, digit, state and message")
 
 
+def run_orca(log_path, arguments):
+    """Runs Orca with its debug log written line by line: whenever Orca is stopped, its log
+    holds everything it said."""
+    real_open = builtins.open
+
+    def open_log(file, mode="r", *args, **kwargs):
+        if file == log_path:
+            return real_open(file, mode, buffering=1, encoding="utf-8")
+        return real_open(file, mode, *args, **kwargs)
+
+    builtins.open = open_log
+    sys.argv = ["orca", "--debug-file", log_path] + arguments
+    runpy.run_path(shutil.which("orca"), run_name="__main__")
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "play":
+    if sys.argv[1] == "orca":
+        run_orca(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "play":
         play(sys.argv[2], sys.argv[3])
     else:
         check(sys.argv[2], sys.argv[3])

@@ -11,11 +11,18 @@ bash scripts/deps.sh orca at-spi2-core python3-pyatspi dbus-x11 xdotool
 
 work=$(mktemp -d)
 pids=()
-# Orca first, so that it writes out its log, then the game and the buses, the X server last.
+orca_pid=""
+end() {
+  kill "$1" 2>/dev/null && timeout "$2" tail --pid="$1" -f /dev/null || true
+  kill -9 "$1" 2>/dev/null || true
+}
+# Orca first and while the game still answers it, so that it quits at once and writes out
+# its log; then the others in the reverse order of their start, the X server last.
 stop() {
+  [ -n "$orca_pid" ] && end "$orca_pid" 60
+  orca_pid=""
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && timeout 10 tail --pid="${pids[i]}" -f /dev/null || true
-    kill -9 "${pids[i]}" 2>/dev/null || true
+    end "${pids[i]}" 10
   done
   pids=()
 }
@@ -25,7 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# No reset when the last client leaves: a server that resets refuses the next one a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 150); do [ -s "$work/display" ] && break; sleep 0.1; done
 if [ ! -s "$work/display" ]; then
@@ -33,6 +41,7 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(cat "$work/display")"
+for _ in $(seq 150); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -44,14 +53,15 @@ pids+=($!)
 # The pointer rests where no control is, so no hint takes the status bar.
 xdotool mousemove 1279 1023
 
-# A profile of its own, so the check depends on no one's settings.
-orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >/dev/null 2>&1 &
-pids+=($!)
+# Debian's Python, which has Orca and the AT-SPI bindings. Orca gets a profile of its own,
+# so the check depends on no one's settings, and no braille display.
+/usr/bin/python3 scripts/check-screen-reader.py orca "$work/orca.log" \
+  --user-prefs "$work/orca" --disable braille >/dev/null 2>&1 &
+orca_pid=$!
 # The game speaks English here, whatever the desktop's language.
 LANGUAGE=en LC_ALL=C.UTF-8 build/forms/ovelin-sudoku >/dev/null 2>&1 &
 pids+=($!)
 
-# Debian's Python, which has the AT-SPI bindings.
 status=0
 timeout 240 /usr/bin/python3 scripts/check-screen-reader.py play "$work/orca.log" \
   "$work/steps.json" || status=$?
