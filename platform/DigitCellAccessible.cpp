@@ -113,8 +113,7 @@ QString DigitCellAccessible::placeText() const
 // digits: "1,4" would be read as a number in languages that write a decimal comma.
 QString DigitCellAccessible::describedText() const
 {
-    const QStringList candidates =
-        cell()->toolTip().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList candidates = cell()->toolTip().split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (candidates.isEmpty())
         return originText();
     return tr("%1, candidates %2").arg(originText(), candidates.join(QLatin1Char(' ')));

@@ -13,7 +13,8 @@ void showAnnouncedMessage(QStatusBar *bar, const QString &message)
         QAccessibleEvent event(bar, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    auto *notification = bar->findChild<MessageNotification *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *notification =
+        bar->findChild<MessageNotification *>(QString(), Qt::FindDirectChildrenOnly);
     if (!notification)
         notification = new MessageNotification(bar);
     notification->announce(message);

@@ -25,8 +25,6 @@ import time
 
 import pyatspi
 
-# The game's own English texts.
-MESSAGES = ("Not valid !", "Congratulations !")
 CELL_NAME = re.compile(r"^Row (\d), column (\d)$")
 PAUSE = 1.0
 # Orca presents each event well after it, slowed by its own debug log.

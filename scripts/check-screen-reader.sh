@@ -14,12 +14,13 @@ pids=()
 orca_pid=""
 end() {
   kill "$1" 2>/dev/null && timeout "$2" tail --pid="$1" -f /dev/null || true
-  kill -9 "$1" 2>/dev/null || true
+  { kill -9 "$1" && wait "$1"; } 2>/dev/null || true
 }
-# Orca first and while the game still answers it, so that it quits at once and writes out
-# its log; then the others in the reverse order of their start, the X server last.
+# Orca first, while the game still answers it (its log is written line by line, so one that
+# takes long to quit loses nothing); then the others in the reverse order of their start,
+# the X server last.
 stop() {
-  [ -n "$orca_pid" ] && end "$orca_pid" 60
+  [ -n "$orca_pid" ] && end "$orca_pid" 15
   orca_pid=""
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     end "${pids[i]}" 10

@@ -1,6 +1,6 @@
+#include "BevelPanelAccessible.h"
 #include "AccessibilityEventLog.h"
 #include "BevelPanel.h"
-#include "BevelPanelAccessible.h"
 
 #include <QAccessible>
 #include <QLabel>

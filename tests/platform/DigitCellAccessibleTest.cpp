@@ -150,13 +150,13 @@ TEST_P(DigitCellCandidateTest, DescribesTheCandidatesOfItsTooltip)
     EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Description), c.description);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Candidates, DigitCellCandidateTest,
-    ::testing::Values(CandidateCase{"", "3,8,", "empty, candidates 3 8"},
-                      CandidateCase{"", "5,", "empty, candidates 5"},
-                      CandidateCase{"", "1,2,3,4,5,6,7,8,9,", "empty, candidates 1 2 3 4 5 6 7 8 9"},
-                      CandidateCase{"4", "4,9,", "typed, candidates 4 9"},
-                      CandidateCase{"", "", "empty"}));
+INSTANTIATE_TEST_SUITE_P(Candidates, DigitCellCandidateTest,
+                         ::testing::Values(CandidateCase{"", "3,8,", "empty, candidates 3 8"},
+                                           CandidateCase{"", "5,", "empty, candidates 5"},
+                                           CandidateCase{"", "1,2,3,4,5,6,7,8,9,",
+                                                         "empty, candidates 1 2 3 4 5 6 7 8 9"},
+                                           CandidateCase{"4", "4,9,", "typed, candidates 4 9"},
+                                           CandidateCase{"", "", "empty"}));
 
 TEST_F(DigitCellAccessibleTest, AnnouncesNewCandidatesAsADescriptionChange)
 {

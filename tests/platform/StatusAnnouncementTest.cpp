@@ -1,6 +1,6 @@
+#include "StatusAnnouncement.h"
 #include "AccessibilityEventLog.h"
 #include "MessageNotification.h"
-#include "StatusAnnouncement.h"
 
 #include <QStatusBar>
 
@@ -60,16 +60,18 @@ TEST_P(StatusNotificationTest, SpeaksTheLastMessageOfAnEventOnce)
     EXPECT_EQ(bar.currentMessage(), GetParam().given.last());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, StatusNotificationTest,
-    ::testing::Values(
-        SpokenCase{"a refusal written twice", {"Not valid !", "Not valid !"}, {"Not valid !"}},
-        SpokenCase{"a verdict after cleared entries", {"", "", "Unique Solution !"},
-                   {"Unique Solution !"}},
-        SpokenCase{"a warning cleared before the program was ready",
-                   {"Be patient. It can take several seconds !", ""},
-                   {}},
-        SpokenCase{"the empty text", {""}, {}}));
+INSTANTIATE_TEST_SUITE_P(Messages, StatusNotificationTest,
+                         ::testing::Values(SpokenCase{"a refusal written twice",
+                                                      {"Not valid !", "Not valid !"},
+                                                      {"Not valid !"}},
+                                           SpokenCase{"a verdict after cleared entries",
+                                                      {"", "", "Unique Solution !"},
+                                                      {"Unique Solution !"}},
+                                           SpokenCase{
+                                               "a warning cleared before the program was ready",
+                                               {"Be patient. It can take several seconds !", ""},
+                                               {}},
+                                           SpokenCase{"the empty text", {""}, {}}));
 
 TEST(StatusNotificationRepeatTest, AMessageGivenAgainLaterIsSpokenAgain)
 {

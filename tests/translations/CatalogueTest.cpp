@@ -189,8 +189,8 @@ TEST_P(CatalogueTest, PunctuatesTheExclamationMarkAsItsLanguageDoes)
 {
     const Catalogue catalogue = readCatalogue(path());
     ASSERT_FALSE(catalogue.messages.isEmpty()) << GetParam();
-    const QString before = catalogue.language == QLatin1String("fr") ? QStringLiteral("\u00a0!")
-                                                                    : QStringLiteral("!");
+    const QString before =
+        catalogue.language == QLatin1String("fr") ? QStringLiteral("\u00a0!") : QStringLiteral("!");
     static const QRegularExpression mark(QStringLiteral("[ \u00a0]?!"));
     QStringList wrong;
     int marks = 0;
