@@ -5,6 +5,7 @@
 #include "GameStep.h"
 #include "GameTable.h"
 #include "engine/Sudokuclassunit.h"
+#include "platform/BevelPanelAccessible.h"
 #include "platform/CellGridNavigator.h"
 #include "platform/FocusCue.h"
 #include "platform/Guarded.h"
@@ -584,8 +585,14 @@ void TSudokuChild::setDesignedLook()
 
     PanelSolver->setColor(PanelGreen);
     Label1->setFont(designedFont(QStringLiteral("MS Sans Serif"), 11, true));
-    // A label sizes itself to its caption, which may be longer in another language.
-    Label1->resize(qMax(Label1->width(), Label1->sizeHint().width()), Label1->height());
+    // A label sizes itself to its caption, which may be longer in another language; grown, it
+    // keeps its designed centre and stays within its panel.
+    const int captionWidth = Label1->sizeHint().width();
+    if (captionWidth > Label1->width()) {
+        const int left = qBound(0, Label1->geometry().center().x() - captionWidth / 2,
+                                PanelSolver->width() - captionWidth);
+        Label1->setGeometry(left, Label1->y(), captionWidth, Label1->height());
+    }
 
     PanelCrono->setColor(PanelGreen);
     PanelCrono->setBorderStyle(BevelPanel::SingleBorder);
@@ -649,6 +656,10 @@ void TSudokuChild::setKeyboardAccess()
         }
     }
     new CellGridNavigator(cells, this);
+
+    PanelTablero->setAccessibleName(tr("Board"));
+    PanelSolver->setAccessibleName(Label1->text());
+    readAsClock(PanelCrono, tr("Game Timer"));
 }
 
 int16_t TSudokuChild::takeNextSlot()

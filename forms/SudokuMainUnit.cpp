@@ -123,7 +123,8 @@ void TSudokuMain::FormCreate()
     connect(hintRouter, &HintRouter::hintChanged, this, &TSudokuMain::HintToStatusBar);
 }
 
-void TSudokuMain::HintToStatusBar(const QString &hint) { setStatusText(hint); }
+// A hint follows the pointer; screen readers are told only the results of commands.
+void TSudokuMain::HintToStatusBar(const QString &hint) { SudokuStatusBar->showMessage(hint); }
 
 void TSudokuMain::setDesignedLook()
 {

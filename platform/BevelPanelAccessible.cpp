@@ -6,10 +6,38 @@
 
 #include <algorithm>
 
+namespace {
+
+const char ClockProperty[] = "readsAsClock";
+
+} // namespace
+
 BevelPanelAccessible::BevelPanelAccessible(BevelPanel *panel)
     : QAccessibleWidget(panel, QAccessible::Pane)
 {
 }
+
+QAccessible::Role BevelPanelAccessible::role() const
+{
+    return isClock() ? QAccessible::Clock : QAccessibleWidget::role();
+}
+
+int BevelPanelAccessible::childCount() const
+{
+    return isClock() ? 0 : QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface *BevelPanelAccessible::child(int index) const
+{
+    return isClock() ? nullptr : QAccessibleWidget::child(index);
+}
+
+int BevelPanelAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return isClock() ? -1 : QAccessibleWidget::indexOfChild(child);
+}
+
+bool BevelPanelAccessible::isClock() const { return widget()->property(ClockProperty).toBool(); }
 
 QString BevelPanelAccessible::text(QAccessible::Text t) const
 {
@@ -40,6 +68,14 @@ QAccessibleInterface *bevelPanelFactory(const QString &className, QObject *objec
 }
 
 } // namespace
+
+void readAsClock(BevelPanel *panel, const QString &name)
+{
+    panel->setProperty(ClockProperty, true);
+    panel->setAccessibleName(name);
+    for (QLabel *label : panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        label->setAccessibleName(name);
+}
 
 void installBevelPanelAccessibility()
 {

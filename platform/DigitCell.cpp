@@ -1,6 +1,7 @@
 #include "DigitCell.h"
 
 #include "DigitCellAccessible.h"
+#include "MessageNotification.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -46,12 +48,33 @@ QColor DigitCell::fontColor() const { return palette().color(QPalette::Text); }
 // a 5; every way text arrives in one piece goes through enterWhole instead.
 void DigitCell::keyPressEvent(QKeyEvent *event)
 {
+    if (isToolTipKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// A tooltip goes away at the next key event, the release of its own key too.
+void DigitCell::keyReleaseEvent(QKeyEvent *event)
+{
+    if (isToolTipKey(event)) {
+        if (!event->isAutoRepeat())
+            showToolTipAtCell();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+bool DigitCell::isToolTipKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier;
 }
 
 void DigitCell::mouseReleaseEvent(QMouseEvent *event)
@@ -121,11 +144,37 @@ void DigitCell::pasteFrom(QClipboard::Mode mode)
     enterWhole(QApplication::clipboard()->text(mode));
 }
 
+// The tooltip lists the candidates, which assistive technology reads in the description.
+bool DigitCell::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        announceDescriptionChange();
+    return QLineEdit::event(event);
+}
+
+// Qt keeps tooltips from screen readers, so the cell's description, which holds the
+// candidates, is told them as a notification.
+void DigitCell::showToolTipAtCell()
+{
+    if (toolTip().isEmpty())
+        return;
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), toolTip(), this);
+    if (!toolTipNotification)
+        toolTipNotification = new MessageNotification(this);
+    toolTipNotification->announce(
+        QAccessible::queryAccessibleInterface(this)->text(QAccessible::Description));
+}
+
 void DigitCell::setOrigin(Origin origin)
 {
     if (origin == m_origin)
         return;
     m_origin = origin;
+    announceDescriptionChange();
+}
+
+void DigitCell::announceDescriptionChange()
+{
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);

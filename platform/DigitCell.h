@@ -4,9 +4,12 @@
 #include <QColor>
 #include <QLineEdit>
 
+class MessageNotification;
+
 // One board cell: holds at most one centred character. Text that arrives in one piece
 // (pasted, dropped, composed by an input method) is entered like a typed character when it
 // is one character long; longer text is no single digit, so it leaves the cell empty.
+// F1 shows the cell's tooltip, the candidates after Possibilities, to a player without a mouse.
 class DigitCell : public QLineEdit
 {
     Q_OBJECT
@@ -34,7 +37,9 @@ signals:
     void changed();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -44,8 +49,12 @@ protected:
 private:
     void enterWhole(const QString &text);
     void pasteFrom(QClipboard::Mode mode);
+    static bool isToolTipKey(const QKeyEvent *event);
+    void showToolTipAtCell();
+    void announceDescriptionChange();
 
     Origin m_origin = Origin::Open;
     int m_row = -1;
     int m_column = -1;
+    MessageNotification *toolTipNotification = nullptr;
 };

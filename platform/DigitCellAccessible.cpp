@@ -15,7 +15,7 @@ QString DigitCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         return cell()->text().isEmpty() ? tr("empty") : cell()->text();
     case QAccessible::Description:
-        return originText();
+        return describedText();
     default:
         return QAccessibleWidget::text(t);
     }
@@ -90,10 +90,13 @@ int DigitCellAccessible::offsetAtPoint(const QPoint &point) const
 // The whole text is always in view.
 void DigitCellAccessible::scrollToSubstring(int, int) {}
 
+// One run without attributes covers the whole text. Screen readers read an entry by its runs;
+// an empty run at the offset would hide the digit from them.
 QString DigitCellAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    *startOffset = offset;
-    *endOffset = offset;
+    const bool inText = offset >= 0 && offset < characterCount();
+    *startOffset = inText ? 0 : offset;
+    *endOffset = inText ? characterCount() : offset;
     return QString();
 }
 
@@ -104,6 +107,16 @@ QString DigitCellAccessible::placeText() const
     if (cell()->row() < 0)
         return QString();
     return tr("Row %1, column %2").arg(cell()->row() + 1).arg(cell()->column() + 1);
+}
+
+// The candidates Possibilities lists in the cell's tooltip ("1,4,7,") are read as separate
+// digits: "1,4" would be read as a number in languages that write a decimal comma.
+QString DigitCellAccessible::describedText() const
+{
+    const QStringList candidates = cell()->toolTip().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (candidates.isEmpty())
+        return originText();
+    return tr("%1, candidates %2").arg(originText(), candidates.join(QLatin1Char(' ')));
 }
 
 QString DigitCellAccessible::originText() const
@@ -118,7 +131,7 @@ QString DigitCellAccessible::originText() const
     case DigitCell::Origin::Open:
         break;
     }
-    return cell()->text().isEmpty() ? tr("open") : tr("typed");
+    return cell()->text().isEmpty() ? tr("empty") : tr("typed");
 }
 
 namespace {

@@ -7,8 +7,10 @@ class DigitCell;
 
 // What assistive technology learns about a board cell: its place as the name, counted from 1
 // as a player counts ("Row 1, column 1" for the top left cell), its digit or "empty" as the
-// value, where the digit comes from as the description, and the cell's text through the text
-// interface, which screen readers read from an entry field.
+// value, and the cell's text through the text interface, which screen readers read from an
+// entry field. The description says where the digit comes from, or "empty" for a cell without
+// one, followed by the candidates its tooltip lists ("empty, candidates 3 8"): screen readers
+// speak it with the name and the text when the cell takes the focus.
 class DigitCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
     Q_DECLARE_TR_FUNCTIONS(DigitCellAccessible)
@@ -37,6 +39,7 @@ public:
 private:
     DigitCell *cell() const;
     QString placeText() const;
+    QString describedText() const;
     QString originText() const;
 };
 

@@ -1,5 +1,7 @@
 #include "StatusAnnouncement.h"
 
+#include "MessageNotification.h"
+
 #include <QAccessible>
 #include <QStatusBar>
 
@@ -11,4 +13,9 @@ void showAnnouncedMessage(QStatusBar *bar, const QString &message)
         QAccessibleEvent event(bar, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    auto *notification =
+        bar->findChild<MessageNotification *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notification)
+        notification = new MessageNotification(bar);
+    notification->announce(message);
 }

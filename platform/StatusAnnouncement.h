@@ -4,8 +4,8 @@
 
 class QStatusBar;
 
-// Shows the message in the status bar and tells assistive technology that the bar's name,
-// its message, has changed: screen readers read it out. The bar reports a changed message
-// itself; a message that repeats the one shown is reported here, since it is news all the
-// same (a second "Not valid !"). Clearing the bar is no message to repeat.
+// Shows the message in the status bar and has screen readers speak it, through the bar's
+// MessageNotification. The bar's name, its message, changes with it, and a message that
+// repeats the one shown is reported as a name change all the same, since it is news (a second
+// "Not valid !"). Clearing the bar is no message to speak.
 void showAnnouncedMessage(QStatusBar *bar, const QString &message);

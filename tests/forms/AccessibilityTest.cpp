@@ -1,9 +1,11 @@
 #include "AccessibilityEventLog.h"
 #include "FrameFixture.h"
+#include "platform/MessageNotification.h"
 
 #include <QAccessible>
 #include <QMenu>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include <ostream>
 
@@ -58,7 +60,7 @@ TEST_F(AccessibilityTest, TheNewPuzzleReadsAsGivenDigitsAndEmptyOpenCells)
         const int16_t digit = puzzle->board[index];
         EXPECT_EQ(accessibleText(cellAt(index), QAccessible::Value),
                   digit ? QString::number(digit) : QStringLiteral("empty"));
-        EXPECT_EQ(descriptionAt(index), digit ? "given" : "open") << index;
+        EXPECT_EQ(descriptionAt(index), digit ? "given" : "empty") << index;
     }
 }
 
@@ -80,7 +82,7 @@ TEST_F(AccessibilityTest, TheCellDescriptionFollowsThePlay)
     EXPECT_EQ(descriptionAt(typed), "confirmed");
 
     click(firstGame->EraseButton);
-    EXPECT_EQ(descriptionAt(typed), "open");
+    EXPECT_EQ(descriptionAt(typed), "empty");
     EXPECT_EQ(accessibleText(cellAt(typed), QAccessible::Value), "empty");
 }
 
@@ -91,6 +93,63 @@ TEST_F(AccessibilityTest, TheClockPanelReadsAsTheTimeShown)
     EXPECT_EQ(accessibleText(firstGame->PanelCrono, QAccessible::Value), "00:01:23");
 }
 
+// The clock is one object: its five labels change every second and would each be heard.
+TEST_F(AccessibilityTest, TheClockIsOneObjectThatTicksSilently)
+{
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(firstGame->PanelCrono);
+    EXPECT_EQ(clock->role(), QAccessible::Clock);
+    EXPECT_EQ(clock->text(QAccessible::Name), "Game Timer");
+    EXPECT_EQ(clock->childCount(), 0);
+
+    AccessibilityEventLog log;
+    tick(3662);
+    ASSERT_EQ(clockReading(firstGame), "01:01:01");
+    EXPECT_EQ(clock->text(QAccessible::Value), "01:01:01");
+    for (QObject *label : firstGame->PanelCrono->children())
+        EXPECT_TRUE(log.namesAt(QAccessible::NameChanged, label).isEmpty());
+}
+
+TEST_F(AccessibilityTest, TheBoardAndTheSolverPanelHaveNames)
+{
+    EXPECT_EQ(nameOf(firstGame->PanelTablero), "Board");
+    EXPECT_EQ(nameOf(firstGame->PanelSolver), "Solver");
+}
+
+// After Possibilities each open cell tells its candidates, which the player without a mouse
+// cannot see in its tooltip.
+TEST_F(AccessibilityTest, PossibilitiesPutTheCandidatesIntoTheCellDescriptions)
+{
+    click(firstGame->PossButton);
+    const Sudoku *puzzle = puzzleOf(firstGame);
+    for (int index : openCells(firstGame)) {
+        QStringList digits;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (puzzle->possibles[digit][index] != 0)
+                digits << QString::number(digit);
+        }
+        EXPECT_EQ(descriptionAt(index), "empty, candidates " + digits.join(' ')) << index;
+    }
+    click(firstGame->CheckButton);
+    EXPECT_EQ(descriptionAt(openCells(firstGame).first()), "empty");
+}
+
+TEST_F(AccessibilityTest, F1ShowsAndTellsTheCandidatesOfTheFocusedCell)
+{
+    click(firstGame->PossButton);
+    DigitCell *open = cellAt(openCells(firstGame).first());
+    open->setFocus();
+    AccessibilityEventLog log;
+    QTest::keyClick(open, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), open->toolTip());
+    auto *notification = open->findChild<MessageNotification *>();
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(log.namesAt(QAccessible::ObjectShow, notification),
+              QStringList({accessibleText(open, QAccessible::Description)}));
+    QToolTip::hideText();
+}
+
 TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
 {
     EXPECT_EQ(nameOf(firstGame->LevelRadioGroup), "Level");
@@ -98,11 +157,14 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
     for (int i = 0; i < levels.size(); ++i)
         EXPECT_EQ(nameOf(firstGame->LevelRadioGroup->item(i)), levels.at(i));
 
-    const QList<QPair<QPushButton *, QString>> buttons = {
-        {firstGame->NewButton, "New"},          {firstGame->HelpButton, "Help"},
-        {firstGame->PossButton, "Possibilities"}, {firstGame->CheckButton, "Check"},
-        {firstGame->SolutionButton, "Solution"}, {firstGame->EraseButton, "Erase"},
-        {firstGame->SolveButton, "Solve"},       {firstGame->InputButton, "Enter"}};
+    const QList<QPair<QPushButton *, QString>> buttons = {{firstGame->NewButton, "New"},
+                                                          {firstGame->HelpButton, "Help"},
+                                                          {firstGame->PossButton, "Possibilities"},
+                                                          {firstGame->CheckButton, "Check"},
+                                                          {firstGame->SolutionButton, "Solution"},
+                                                          {firstGame->EraseButton, "Erase"},
+                                                          {firstGame->SolveButton, "Solve"},
+                                                          {firstGame->InputButton, "Enter"}};
     for (const auto &[button, caption] : buttons)
         EXPECT_EQ(nameOf(button), caption);
 
@@ -189,6 +251,13 @@ protected:
     {
         return log.namesAt(QAccessible::NameChanged, SudokuMain->SudokuStatusBar);
     }
+
+    // What screen readers speak: the notifications that appeared.
+    QStringList spoken(const AccessibilityEventLog &log) const
+    {
+        auto *notification = SudokuMain->SudokuStatusBar->findChild<MessageNotification *>();
+        return notification ? log.namesAt(QAccessible::ObjectShow, notification) : QStringList();
+    }
 };
 
 // A screen reader learns of each message the moment it appears, and again when the same
@@ -208,6 +277,33 @@ TEST_P(StatusAnnouncementTest, EveryMessageRaisesANameChangeOfTheStatusBar)
     giveAgain(a.command);
     ASSERT_EQ(statusText(), a.message);
     EXPECT_TRUE(announced(log).contains(a.message)) << announced(log).join('|').toStdString();
+}
+
+// Orca speaks a notification that appears, not the changed name of the status bar. Each
+// message is spoken once, though the cell handler writes a refusal twice and Solution clears
+// the bar for every cell it fills before its verdict.
+TEST_P(StatusAnnouncementTest, EveryMessageIsSpokenOnceAsANotification)
+{
+    const Announcement a = GetParam();
+    AccessibilityEventLog log;
+    give(a.command);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(statusText(), a.message);
+    // Solve follows Enter, whose "Board OK !" comes first.
+    ASSERT_FALSE(spoken(log).isEmpty());
+    EXPECT_EQ(spoken(log).last(), a.message);
+    EXPECT_EQ(spoken(log).count(a.message), 1) << spoken(log).join('|').toStdString();
+}
+
+// The hints follow the pointer: shown in the status bar, not spoken.
+TEST_F(AccessibilityTest, HintsAreNotSpoken)
+{
+    AccessibilityEventLog log;
+    pointAt(firstGame->NewButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(statusText(), "Start a new game");
+    auto *notification = SudokuMain->SudokuStatusBar->findChild<MessageNotification *>();
+    EXPECT_TRUE(!notification || log.namesAt(QAccessible::ObjectShow, notification).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -82,11 +82,19 @@ TEST_F(SpanishFrameTest, ShowsMenusControlsAndMessagesInSpanish)
 
     const int open = openCells(firstGame).first();
     typeInto(cell(firstGame, open / 9, open % 9), 'a');
-    EXPECT_EQ(statusText(), "¡No válido !");
+    EXPECT_EQ(statusText(), "¡No válido!");
 
     pointAt(firstGame->HelpButton);
     EXPECT_EQ(statusText(), "Obtener más números");
     EXPECT_EQ(firstGame->HelpButton->toolTip(), "Ayuda");
+}
+
+// The longer Spanish heading of the solver panel is shown whole, inside its panel.
+TEST_F(SpanishFrameTest, TheSolverHeadingFitsItsPanel)
+{
+    EXPECT_EQ(firstGame->Label1->text(), "Solucionador");
+    EXPECT_GE(firstGame->Label1->width(), firstGame->Label1->sizeHint().width());
+    EXPECT_TRUE(firstGame->PanelSolver->rect().contains(firstGame->Label1->geometry()));
 }
 
 class MenuMnemonicsTest : public ::testing::TestWithParam<const char *>

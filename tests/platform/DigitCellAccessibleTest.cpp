@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_P(DigitCellOriginTest, ReadsTheDigitAsValueAndItsOriginAsDescription)
 INSTANTIATE_TEST_SUITE_P(
     Origins, DigitCellOriginTest,
     ::testing::Values(
-        OriginCase{"open", DigitCell::Origin::Open, "", false, "empty", "open"},
+        OriginCase{"open", DigitCell::Origin::Open, "", false, "empty", "empty"},
         OriginCase{"typed", DigitCell::Origin::Open, "4", false, "4", "typed"},
         OriginCase{"given", DigitCell::Origin::Given, "7", true, "7", "given"},
         OriginCase{"revealed", DigitCell::Origin::Revealed, "2", true, "2", "revealed"},
@@ -93,7 +94,123 @@ TEST_F(DigitCellAccessibleTest, ANewCellIsOpenAndEmpty)
 {
     EXPECT_EQ(cell.origin(), DigitCell::Origin::Open);
     EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Value), "empty");
-    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Description), "open");
+    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Description), "empty");
+}
+
+struct RunCase {
+    const char *text;
+    int offset;
+    int start;
+    int end;
+};
+
+class DigitCellAttributeRunTest : public DigitCellAccessibleTest,
+                                  public ::testing::WithParamInterface<RunCase>
+{
+};
+
+// Orca reads an entry's text run by run; a run that ends where it starts hides the digit.
+TEST_P(DigitCellAttributeRunTest, OneRunCoversTheWholeText)
+{
+    cell.setText(GetParam().text);
+    int start = -2;
+    int end = -2;
+    EXPECT_EQ(accessibleOf(&cell)->textInterface()->attributes(GetParam().offset, &start, &end),
+              "");
+    EXPECT_EQ(start, GetParam().start);
+    EXPECT_EQ(end, GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DigitCellAttributeRunTest,
+                         ::testing::Values(RunCase{"7", 0, 0, 1}, RunCase{"7", 1, 1, 1},
+                                           RunCase{"", 0, 0, 0}));
+
+struct CandidateCase {
+    const char *text;
+    const char *hint;
+    const char *description;
+};
+
+std::ostream &operator<<(std::ostream &out, const CandidateCase &c)
+{
+    return out << '"' << c.text << "\" with \"" << c.hint << '"';
+}
+
+class DigitCellCandidateTest : public DigitCellAccessibleTest,
+                               public ::testing::WithParamInterface<CandidateCase>
+{
+};
+
+// The candidates are read digit by digit: "3,8" would be read as a number in German.
+TEST_P(DigitCellCandidateTest, DescribesTheCandidatesOfItsTooltip)
+{
+    const CandidateCase c = GetParam();
+    cell.setText(c.text);
+    cell.setToolTip(c.hint);
+    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Description), c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Candidates, DigitCellCandidateTest,
+                         ::testing::Values(CandidateCase{"", "3,8,", "empty, candidates 3 8"},
+                                           CandidateCase{"", "5,", "empty, candidates 5"},
+                                           CandidateCase{"", "1,2,3,4,5,6,7,8,9,",
+                                                         "empty, candidates 1 2 3 4 5 6 7 8 9"},
+                                           CandidateCase{"4", "4,9,", "typed, candidates 4 9"},
+                                           CandidateCase{"", "", "empty"}));
+
+TEST_F(DigitCellAccessibleTest, AnnouncesNewCandidatesAsADescriptionChange)
+{
+    AccessibilityEventLog log;
+    cell.setToolTip("2,6,");
+    cell.setToolTip(QString());
+    EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, &cell),
+              QStringList({"empty, candidates 2 6", "empty"}));
+}
+
+class DigitCellF1Test : public DigitCellAccessibleTest
+{
+protected:
+    void SetUp() override
+    {
+        cell.show();
+        cell.activateWindow();
+        cell.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    }
+
+    void TearDown() override { QToolTip::hideText(); }
+
+    // The names of the notifications that appeared, as screen readers heard them.
+    QStringList notified(const AccessibilityEventLog &log) const
+    {
+        QStringList names;
+        for (QWidget *child : cell.findChildren<QWidget *>()) {
+            if (accessibleOf(child)->role() == QAccessible::Notification)
+                names << log.namesAt(QAccessible::ObjectShow, child);
+        }
+        return names;
+    }
+};
+
+TEST_F(DigitCellF1Test, ShowsTheCandidatesAndTellsThemToScreenReaders)
+{
+    cell.setToolTip("1,4,7,");
+    AccessibilityEventLog log;
+    QTest::keyClick(&cell, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "1,4,7,");
+    EXPECT_EQ(cell.text(), "");
+    EXPECT_EQ(notified(log), QStringList({"empty, candidates 1 4 7"}));
+}
+
+TEST_F(DigitCellF1Test, ShowsNothingWithoutCandidates)
+{
+    AccessibilityEventLog log;
+    QTest::keyClick(&cell, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(notified(log).isEmpty());
 }
 
 TEST_F(DigitCellAccessibleTest, AnnouncesAChangedOriginOnce)

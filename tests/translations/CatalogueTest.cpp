@@ -121,8 +121,7 @@ const ShapeRule ShapeRules[] = {
      }},
     {"its closing exclamation mark",
      [](const QString &s, const QString &t) {
-         return s.endsWith(QLatin1String(" !")) == t.endsWith(QLatin1String(" !")) &&
-                s.endsWith(QLatin1Char('!')) == t.endsWith(QLatin1Char('!'));
+         return s.endsWith(QLatin1Char('!')) == t.endsWith(QLatin1Char('!'));
      }},
     {"its leading and trailing blanks",
      [](const QString &s, const QString &t) {
@@ -182,6 +181,29 @@ TEST_P(CatalogueTest, KeepsTheShapeOfEachEnglishText)
         }
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.join(QLatin1Char('\n')).toStdString();
+}
+
+// The English texts put a blank before "!"; Spanish and German put nothing there, French the
+// no-break space that keeps the mark on the line of its word.
+TEST_P(CatalogueTest, PunctuatesTheExclamationMarkAsItsLanguageDoes)
+{
+    const Catalogue catalogue = readCatalogue(path());
+    ASSERT_FALSE(catalogue.messages.isEmpty()) << GetParam();
+    const QString before =
+        catalogue.language == QLatin1String("fr") ? QStringLiteral("\u00a0!") : QStringLiteral("!");
+    static const QRegularExpression mark(QStringLiteral("[ \u00a0]?!"));
+    QStringList wrong;
+    int marks = 0;
+    for (const Message &message : catalogue.messages) {
+        for (const QRegularExpressionMatch &match : mark.globalMatch(message.translation)) {
+            ++marks;
+            if (match.captured() != before)
+                wrong << describe(message) + QLatin1String(" as \"") + message.translation +
+                             QLatin1Char('"');
+        }
+    }
+    EXPECT_GT(marks, 0);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

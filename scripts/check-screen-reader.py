@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""Plays the game with the keyboard while Orca listens, then reads what Orca said.
+
+Run by check-screen-reader.sh, which starts the X server, the session and accessibility
+buses, Orca (speech into its debug log) and the game. The puzzle is random, so the board is
+read over AT-SPI first: the cells name their place, describe their origin and hold their
+digit. Each step notes when its keys were sent; once Orca has quit, the speech its log shows
+for that time is checked.
+
+Usage: check-screen-reader.py orca ORCA_LOG ORCA_OPTION...
+       check-screen-reader.py play ORCA_LOG STEPS  (with Orca and the game running)
+       check-screen-reader.py check ORCA_LOG STEPS (once Orca has quit)
+"""
+
+import builtins
+import datetime
+import json
+import os
+import re
+import runpy
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+CELL_NAME = re.compile(r"^Row (\d), column (\d)$")
+PAUSE = 1.0
+# Orca presents each event well after it, slowed by its own debug log.
+QUIET_SECONDS = 1.5
+QUIET_LIMIT = 20
+
+
+def fail(message):
+    print("check-screen-reader: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # The tree changes while it is read; try again.
+            found = None
+        if found:
+            return found
+        time.sleep(0.3)
+    fail("timed out waiting for " + what)
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def read_board(app):
+    """Maps (row, column) from 0 to the cell's accessible object."""
+    cells = {}
+    for obj in pyatspi.findAllDescendants(app, lambda o: o.getRole() == pyatspi.ROLE_TEXT):
+        match = CELL_NAME.match(obj.name or "")
+        if match:
+            cells[(int(match.group(1)) - 1, int(match.group(2)) - 1)] = obj
+    return cells if len(cells) == 81 else None
+
+
+def digit_of(cell):
+    text = cell.queryText().getText(0, -1)
+    return int(text) if text.isdigit() else 0
+
+
+def peers(row, col):
+    for k in range(9):
+        if k != col:
+            yield row, k
+        if k != row:
+            yield k, col
+    top, left = row - row % 3, col - col % 3
+    for r in range(top, top + 3):
+        for c in range(left, left + 3):
+            if r != row and c != col:
+                yield r, c
+
+
+def allowed(grid, row, col):
+    return set(range(1, 10)) - {grid[p] for p in peers(row, col)}
+
+
+def solve(grid):
+    """Fills the grid in place; True when it has a solution."""
+    empty = [p for p, v in grid.items() if v == 0]
+    if not empty:
+        return True
+    place = min(empty, key=lambda p: len(allowed(grid, *p)))
+    for digit in sorted(allowed(grid, *place)):
+        grid[place] = digit
+        if solve(grid):
+            return True
+    grid[place] = 0
+    return False
+
+
+def focused_cell(cells):
+    for place, cell in cells.items():
+        if cell.getState().contains(pyatspi.STATE_FOCUSED):
+            return place
+    return None
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.15)
+
+
+def wait_until_quiet(log_path):
+    """Waits until Orca has presented everything: its log stops growing."""
+    deadline = time.monotonic() + QUIET_LIMIT
+    size, since = -1, time.monotonic()
+    while time.monotonic() < deadline:
+        now_size = os.path.getsize(log_path)
+        if now_size != size:
+            size, since = now_size, time.monotonic()
+        elif time.monotonic() - since >= QUIET_SECONDS:
+            return
+        time.sleep(0.2)
+
+
+class Walk:
+    """Sends the steps' keys and remembers when each step began."""
+
+    def __init__(self, log_path, at):
+        self.log_path = log_path
+        self.at = at
+        self.steps = []
+
+    def step(self, title):
+        wait_until_quiet(self.log_path)
+        self.steps.append((title, datetime.datetime.now()))
+
+    def move_to(self, place):
+        row, col = self.at
+        keys(*(["Down"] * (place[0] - row) + ["Up"] * (row - place[0])))
+        keys(*(["Right"] * (place[1] - col) + ["Left"] * (col - place[1])))
+        self.at = place
+
+
+def speech_by_step(log_path, steps):
+    """The lines Orca spoke during each step, in order."""
+    spoken = {title: [] for title, _ in steps}
+    line_format = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)' ?\{")
+    day = steps[0][1].date()
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            match = line_format.match(line)
+            if not match:
+                continue
+            hours, minutes, seconds, micros = (int(g) for g in match.groups()[:4])
+            when = datetime.datetime.combine(
+                day, datetime.time(hours, minutes, seconds, micros))
+            current = None
+            for title, began in steps:
+                if when >= began:
+                    current = title
+            if current:
+                spoken[current].append(match.group(5))
+    return spoken
+
+
+def play(log_path, steps_path):
+    wait_for("Orca on the accessibility bus", lambda: application("orca"))
+    app = wait_for("the game on the accessibility bus", lambda: application("ovelin-sudoku"))
+    cells = wait_for("the board's 81 cells", lambda: read_board(app))
+
+    grid = {place: digit_of(cell) for place, cell in cells.items()}
+    givens = sorted(p for p, v in grid.items() if v)
+    open_cells = sorted(p for p, v in grid.items() if not v)
+    solution = dict(grid)
+    if not solve(solution):
+        fail("the board read over AT-SPI has no solution")
+    given = givens[0]
+    typed = next(p for p in open_cells if p > given)
+    clashing = next(p for p in open_cells if p > typed)
+    clash = min(grid[p] for p in peers(*clashing) if grid[p])
+    # Possibilities lists what the givens leave, whatever has been typed since.
+    candidates = sorted(allowed(grid, *clashing))
+
+    # The focus starts on the level; the first cell follows the buttons in the tab order.
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ovelin Sudoku"],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    time.sleep(PAUSE)
+    for _ in range(12):
+        if focused_cell(cells) == (0, 0):
+            break
+        keys("Tab")
+        time.sleep(0.3)
+    else:
+        fail("Tab never reached the first cell")
+
+    walk = Walk(log_path, (0, 0))
+    walk.step("to a given")
+    keys("Right", "Left")  # Orca hears of the first cell again even if the given is there.
+    walk.move_to(given)
+    walk.step("to an empty cell")
+    walk.move_to(typed)
+    walk.step("type an allowed digit")
+    keys(str(solution[typed]))
+    walk.step("to another empty cell")
+    walk.move_to(clashing)
+    walk.step("type a clashing digit")
+    keys(str(clash))
+    walk.step("Possibilities")
+    walk.move_to((walk.at[0], 0))
+    walk.move_to((0, 0))
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    wait_until_quiet(log_path)  # Orca names the button before it is pressed.
+    keys("space")
+    walk.step("back to the empty cell")
+    keys("Tab", "Tab", "Tab", "Tab")
+    walk.move_to(clashing)
+    walk.step("F1")
+    keys("F1")
+    walk.step("fill the board")
+    for place in open_cells:
+        if place != typed:
+            walk.move_to(place)
+            keys(str(solution[place]))
+    walk.step("Check")
+    walk.move_to((walk.at[0], 0))
+    walk.move_to((0, 0))
+    keys("shift+Tab", "shift+Tab", "shift+Tab")
+    wait_until_quiet(log_path)
+    keys("space")
+    time.sleep(6)  # The program holds still for five seconds after a completed board.
+    walk.step("end")
+
+    with open(steps_path, "w", encoding="utf-8") as out:
+        json.dump({"steps": [[title, began.isoformat()] for title, began in walk.steps],
+                   "given": [given, grid[given]], "typed": [typed, solution[typed]],
+                   "clash": [clashing, clash], "candidates": candidates}, out)
+
+
+def place_name(place):
+    return "Row %d, column %d" % (place[0] + 1, place[1] + 1)
+
+
+def expectations(facts):
+    """For each step: what Orca must say, in this order, and the messages it says just once."""
+    given, given_digit = facts["given"]
+    typed, typed_digit = facts["typed"]
+    clashing, clash = facts["clash"]
+    candidates = "candidates " + " ".join(str(d) for d in facts["candidates"])
+    return {
+        "to a given": ([place_name(given) + " read only text.", "%d." % given_digit, "given."],
+                       []),
+        "to an empty cell": ([place_name(typed) + " text.", "empty."], []),
+        "type an allowed digit": (["%d " % typed_digit], []),
+        "to another empty cell": ([place_name(clashing) + " text.", "empty."], []),
+        "type a clashing digit": (["%d " % clash, "Not valid !"], ["Not valid !"]),
+        "Possibilities": (["Possibilities push button."], []),
+        "back to the empty cell": ([place_name(clashing) + " text.", "empty, " + candidates],
+                                   []),
+        "F1": (["empty, " + candidates], []),
+        "Check": (["Check push button.", "Congratulations !"], ["Congratulations !"]),
+    }
+
+
+def check(log_path, steps_path):
+    with open(steps_path, encoding="utf-8") as steps_file:
+        facts = json.load(steps_file)
+    steps = [(title, datetime.datetime.fromisoformat(began)) for title, began in facts["steps"]]
+    spoken = speech_by_step(log_path, steps)
+    faults = []
+    for title, (said, once) in expectations(facts).items():
+        lines = spoken.get(title, [])
+        print("%s:" % title)
+        for line in lines:
+            print("    '%s'" % line)
+        position = 0
+        for text in said:
+            found = next((i for i in range(position, len(lines)) if text in lines[i]), None)
+            if found is None:
+                faults.append("%s: Orca did not say '%s'" % (title, text))
+            else:
+                position = found + 1
+        for text in once:
+            count = sum(text in line for line in lines)
+            if count != 1:
+                faults.append("%s: Orca said '%s' %d times" % (title, text, count))
+        if title == "type an allowed digit" and any("Not valid !" in l for l in lines):
+            faults.append("%s: the allowed digit was refused" % title)
+    for fault in faults:
+        print("check-screen-reader: " + fault, file=sys.stderr)
+    if faults:
+        sys.exit(1)
+    print("check-screen-reader: Orca spoke every cell, digit, state and message")
+
+
+def run_orca(log_path, arguments):
+    """Runs Orca with its debug log written line by line: whenever Orca is stopped, its log
+    holds everything it said."""
+    real_open = builtins.open
+
+    def open_log(file, mode="r", *args, **kwargs):
+        if file == log_path:
+            return real_open(file, mode, buffering=1, encoding="utf-8")
+        return real_open(file, mode, *args, **kwargs)
+
+    builtins.open = open_log
+    sys.argv = ["orca", "--debug-file", log_path] + arguments
+    runpy.run_path(shutil.which("orca"), run_name="__main__")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "orca":
+        run_orca(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "play":
+        play(sys.argv[2], sys.argv[3])
+    else:
+        check(sys.argv[2], sys.argv[3])
