@@ -3,6 +3,7 @@
 #include "DesignedLook.h"
 #include "GameTable.h"
 #include "SudokuAboutUnit.h"
+#include "StepCommands.h"
 #include "SudokuChildUnit.h"
 #include "platform/Guarded.h"
 #include "platform/HintRouter.h"
@@ -12,6 +13,7 @@
 
 #include <QEventLoop>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTimer>
 
 #include <limits>
@@ -24,6 +26,7 @@ TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTim
     new MdiClient(MdiArea);
     setDesignedLook();
     connectMenu();
+    addStepCommands();
 
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TSudokuMain::Timer1Timer);
@@ -123,4 +126,13 @@ void TSudokuMain::connectMenu()
     connect(Cascade1, &QAction::triggered, this, guarded(this, &TSudokuMain::Cascade1Click));
     connect(ArrangeAll1, &QAction::triggered, this, guarded(this, &TSudokuMain::ArrangeAll1Click));
     connect(About1, &QAction::triggered, this, guarded(this, &TSudokuMain::About1Click));
+}
+
+void TSudokuMain::addStepCommands()
+{
+    stepCommands = new StepCommands(this);
+    auto *game = new QMenu(tr("&Game"), this);
+    game->setObjectName(QStringLiteral("Game1"));
+    SudokuMainMenu->insertMenu(Window1->menuAction(), game);
+    game->addActions(stepCommands->menuEntries());
 }

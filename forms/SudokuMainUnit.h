@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class HintRouter;
+class StepCommands;
 class QTimer;
 
 // The frame window: holds the game windows, the menu, the program's one message line
@@ -43,8 +44,10 @@ private:
     void HintToStatusBar(const QString &hint);
     void setDesignedLook();
     void connectMenu();
+    void addStepCommands();
 
     HintRouter *hintRouter = nullptr;
+    StepCommands *stepCommands = nullptr;
 };
 
 // The program's one frame window.

@@ -15,7 +15,11 @@ QString DigitCellAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         return cell()->text().isEmpty() ? tr("empty") : cell()->text();
     case QAccessible::Description:
-        return originText();
+        // What the game says of the cell for the moment (a mark) follows where its digit
+        // comes from.
+        return cell()->accessibleDescription().isEmpty()
+                   ? originText()
+                   : tr("%1, %2").arg(originText(), cell()->accessibleDescription());
     default:
         return QAccessibleWidget::text(t);
     }

@@ -7,7 +7,8 @@ class DigitCell;
 
 // What assistive technology learns about a board cell: its place as the name, counted from 1
 // as a player counts ("Row 1, column 1" for the top left cell), its digit or "empty" as the
-// value, where the digit comes from as the description, and the cell's text through the text
+// value, where the digit comes from as the description (followed by the cell's own accessible
+// description, when the game gives it one), and the cell's text through the text
 // interface, which screen readers read from an entry field.
 class DigitCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
