@@ -1,39 +1,16 @@
 #include "GridText.h"
 #include "Sudokuclassunit.h"
 #include "Sudokurecursionunit.h"
+#include "TimeEach.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Times one call per item and reports the median, mean and worst time in microseconds
-// alongside the benchmark's own figures.
-template <typename Call> void TimeEach(benchmark::State &state, size_t items, Call call)
-{
-    std::vector<double> micros;
-    size_t item = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        call(item);
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-        item = (item + 1) % items;
-    }
-    std::sort(micros.begin(), micros.end());
-    double sum = 0;
-    for (double m : micros)
-        sum += m;
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["mean_us"] = sum / micros.size();
-    state.counters["max_us"] = micros.back();
-}
 
 uint16_t Count(const GridArray &grid)
 {

@@ -4,9 +4,10 @@
 # counting solver on qqwing's own puzzles and on the top95 collection.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
+bash scripts/build.sh -DBUILD_TESTING=ON >/dev/null
 if ! command -v qqwing >/dev/null; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
   $sudo apt-get install -y -qq qqwing
 fi
 

@@ -91,9 +91,14 @@ std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::st
             }
         }
     }
+    // Only the groups as written are placed digits: a group left with one candidate by the
+    // placing stays an open cell.
+    int givens[81], givenCount = 0;
     for (int cell = 0; cell < 81; ++cell)
         if (houses::bitCount(grid.cells[cell]) == 1)
-            grid.place(cell, houses::firstDigit(grid.cells[cell]));
+            givens[givenCount++] = cell;
+    for (int i = 0; i < givenCount; ++i)
+        grid.place(givens[i], houses::firstDigit(grid.cells[givens[i]]));
     return grid;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Houses.h"
 #include "Logic.h"
+
+#include <cstdint>
 
 // The finders behind findStep. Each returns the easiest step of its technique, the first one
 // in its scan order (houses rows, then columns, then boxes; digits and cells ascending)
@@ -16,9 +19,67 @@ inline Step startStep(Technique technique)
     return step;
 }
 
+// The open cells of house h that hold digit, as a set of positions 0 to 8 in the house.
+inline unsigned places(const CandidateGrid &grid, int h, int digit)
+{
+    unsigned set = 0;
+    for (int k = 0; k < 9; ++k) {
+        const int cell = houses::tables.cells[h][k];
+        if (!grid.isPlaced(cell) && grid.has(cell, digit))
+            set |= 1u << k;
+    }
+    return set;
+}
+
+// Calls visit with each choice of size indices out of 0 .. count - 1, ascending, until visit
+// returns true; returns whether it did.
+template <typename Visit> bool forEachCombination(int count, int size, Visit visit)
+{
+    int chosen[9];
+    for (int i = 0; i < size; ++i)
+        chosen[i] = i;
+    if (size > count)
+        return false;
+    while (true) {
+        if (visit(static_cast<const int *>(chosen)))
+            return true;
+        int i = size - 1;
+        while (i >= 0 && chosen[i] == count - size + i)
+            --i;
+        if (i < 0)
+            return false;
+        ++chosen[i];
+        for (int j = i + 1; j < size; ++j)
+            chosen[j] = chosen[j - 1] + 1;
+    }
+}
+
+inline void addElimination(Step &step, int cell, int digit)
+{
+    step.eliminations.push_back({cell, digit});
+}
+
 std::optional<Step> fullHouse(const CandidateGrid &grid);
 // In boxes when inBox, else in rows and columns.
 std::optional<Step> hiddenSingle(const CandidateGrid &grid, bool inBox);
 std::optional<Step> nakedSingle(const CandidateGrid &grid);
+
+// Pointing (a box's digit confined to one line) or claiming (a line's digit confined to one
+// box). A direct one must leave a hidden single of the digit in a neighbouring box (pointing)
+// or line (claiming), which it places.
+std::optional<Step> intersection(const CandidateGrid &grid, bool pointing, bool direct);
+
+std::optional<Step> nakedSubset(const CandidateGrid &grid, int size);
+// A direct hidden subset must leave a hidden single of another digit in its house.
+std::optional<Step> hiddenSubset(const CandidateGrid &grid, int size, bool direct);
+
+// X-wing (size 2), swordfish (3) and jellyfish (4).
+std::optional<Step> fish(const CandidateGrid &grid, int size);
+
+std::optional<Step> xyWing(const CandidateGrid &grid);
+std::optional<Step> xyzWing(const CandidateGrid &grid);
+
+std::optional<Step> uniqueRectangle(const CandidateGrid &grid);
+std::optional<Step> bugPlusOne(const CandidateGrid &grid);
 
 } // namespace logic::finders

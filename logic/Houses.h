@@ -61,6 +61,22 @@ constexpr House house(int index)
                         : House{HouseKind::Box, index - 18};
 }
 
+constexpr bool inHouse(int cell, int h)
+{
+    return tables.of[cell][0] == h || tables.of[cell][1] == h || tables.of[cell][2] == h;
+}
+
+// True when houses a and b share a cell without being the same house.
+constexpr bool crosses(int a, int b)
+{
+    if (a == b)
+        return false;
+    for (int cell : tables.cells[a])
+        if (inHouse(cell, b))
+            return true;
+    return false;
+}
+
 inline int bitCount(unsigned bits) { return __builtin_popcount(bits); }
 // The digit of the lowest set bit of a digit set.
 inline int firstDigit(unsigned bits) { return __builtin_ctz(bits) + 1; }

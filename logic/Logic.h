@@ -107,6 +107,8 @@ struct Step {
     std::vector<int> patternCells;
     std::vector<int> digits;
     std::vector<House> houses;
+    // A direct technique (direct pointing, claiming, hidden pair and triple) proves both its
+    // eliminations and the single they leave.
     std::vector<Placement> placements;
     std::vector<Elimination> eliminations;
     // One English sentence a player can follow.
@@ -115,7 +117,8 @@ struct Step {
 
 // The easiest step available on grid, or, with only given, the easiest of those techniques.
 // Nothing when no such step exists (or the grid is solved). Uniqueness techniques are tried
-// only when uniqueIsKnown is true.
+// only when uniqueIsKnown is true. Easiest means the lowest rating; between equal ratings the
+// technique listed first above wins, and within a technique the first step of its scan.
 std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Technique> &only = {},
                              bool uniqueIsKnown = false);
 
@@ -131,7 +134,8 @@ struct SolvePath {
     std::optional<Technique> hardest;
 };
 
-// Solves by logic alone. Uniqueness techniques are used only when uniqueIsKnown is true.
+// Solves by logic alone, stopping unsolved when no step is found. Uniqueness techniques are
+// used only when uniqueIsKnown is true.
 SolvePath solve(const CandidateGrid &grid, bool uniqueIsKnown);
 
 } // namespace logic

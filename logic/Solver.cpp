@@ -31,8 +31,46 @@ std::optional<Step> findTechnique(const CandidateGrid &grid, Technique technique
         return finders::hiddenSingle(grid, true);
     case Technique::HiddenSingleLine:
         return finders::hiddenSingle(grid, false);
+    case Technique::DirectPointing:
+        return finders::intersection(grid, true, true);
+    case Technique::DirectClaiming:
+        return finders::intersection(grid, false, true);
+    case Technique::DirectHiddenPair:
+        return finders::hiddenSubset(grid, 2, true);
     case Technique::NakedSingle:
         return finders::nakedSingle(grid);
+    case Technique::DirectHiddenTriple:
+        return finders::hiddenSubset(grid, 3, true);
+    case Technique::Pointing:
+        return finders::intersection(grid, true, false);
+    case Technique::Claiming:
+        return finders::intersection(grid, false, false);
+    case Technique::NakedPair:
+        return finders::nakedSubset(grid, 2);
+    case Technique::XWing:
+        return finders::fish(grid, 2);
+    case Technique::HiddenPair:
+        return finders::hiddenSubset(grid, 2, false);
+    case Technique::NakedTriple:
+        return finders::nakedSubset(grid, 3);
+    case Technique::Swordfish:
+        return finders::fish(grid, 3);
+    case Technique::HiddenTriple:
+        return finders::hiddenSubset(grid, 3, false);
+    case Technique::XYWing:
+        return finders::xyWing(grid);
+    case Technique::XYZWing:
+        return finders::xyzWing(grid);
+    case Technique::UniqueRectangle:
+        return finders::uniqueRectangle(grid);
+    case Technique::NakedQuad:
+        return finders::nakedSubset(grid, 4);
+    case Technique::Jellyfish:
+        return finders::fish(grid, 4);
+    case Technique::HiddenQuad:
+        return finders::hiddenSubset(grid, 4, false);
+    case Technique::BugPlusOne:
+        return finders::bugPlusOne(grid);
     case Technique::XCycle:
     case Technique::XYChain:
     case Technique::ForcingChain:
@@ -41,9 +79,20 @@ std::optional<Step> findTechnique(const CandidateGrid &grid, Technique technique
     case Technique::DynamicForcingChain:
     case Technique::NestedForcingChain:
         return findChainStep(grid, technique);
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
+}
+
+// A step that changes nothing would be found again at once, and the solver would never end.
+bool changes(const CandidateGrid &grid, const Step &step)
+{
+    for (const Elimination &e : step.eliminations)
+        if (grid.has(e.cell, e.digit))
+            return true;
+    for (const Placement &p : step.placements)
+        if (!grid.isPlaced(p.cell))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -86,7 +135,7 @@ SolvePath solve(const CandidateGrid &start, bool uniqueIsKnown)
     CandidateGrid grid = start;
     while (!grid.solved()) {
         std::optional<Step> step = findStep(grid, {}, uniqueIsKnown);
-        if (!step)
+        if (!step || !changes(grid, *step))
             return path;
         apply(grid, *step);
         if (step->rating > path.rating) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Release, so the benchmarks mean something).
+# Configures and builds into build/ (Release, so the benchmarks mean something): the game,
+# and the tests and benchmarks too when called with -DBUILD_TESTING=ON (more CMake options
+# pass through the same way).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build build -j "$(nproc)"

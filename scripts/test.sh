@@ -2,7 +2,7 @@
 # Builds and runs every test. Without a display the window tests get a private Xvfb server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh -DBUILD_TESTING=ON
 ctest=(ctest --test-dir build --output-on-failure -j "$(nproc)")
 if [ -n "${DISPLAY:-}" ]; then
   "${ctest[@]}"

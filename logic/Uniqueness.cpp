@@ -1,0 +1,319 @@
+#include "Finders.h"
+#include "Wording.h"
+
+#include <algorithm>
+
+namespace logic::finders {
+
+using houses::tables;
+
+namespace {
+
+constexpr int MaxLoop = 16;
+
+// Open cells holding both digits of pair, each sharing a house with the next and the last
+// with the first, every house they touch holding two of them at an odd distance along the
+// loop: if nothing else could go in them, the two digits could swap and the puzzle would
+// have two solutions. Four cells make a rectangle.
+struct Loop {
+    int cells[MaxLoop];
+    int size;
+    unsigned pair;
+    int extras[MaxLoop];
+    int extraCount;
+    unsigned extraDigits;
+};
+
+std::string opening(const Loop &loop)
+{
+    return "The cells " + wording::cells({loop.cells, loop.cells + loop.size}) + " form " +
+           (loop.size == 4 ? "a rectangle" : "a loop") + " on the " + wording::digits(loop.pair) +
+           "; ";
+}
+
+// Sudoku Explainer's values: a rectangle 4.5, a loop of 6 cells 4.6, of 8 cells 4.7, of 10
+// or more 5.0.
+double loopRating(int size) { return size >= 10 ? 0.5 : size >= 8 ? 0.2 : size >= 6 ? 0.1 : 0.0; }
+
+Step loopStep(const Loop &loop, double extraRating)
+{
+    Step step = startStep(Technique::UniqueRectangle);
+    step.rating += loopRating(loop.size) + extraRating;
+    step.patternCells.assign(loop.cells, loop.cells + loop.size);
+    for (int d = 1; d <= 9; ++d)
+        if (loop.pair >> (d - 1) & 1)
+            step.digits.push_back(d);
+    return step;
+}
+
+std::optional<Step> typeOne(const CandidateGrid &grid, const Loop &r)
+{
+    Step step = loopStep(r, 0);
+    const int cell = r.extras[0];
+    for (int d = 1; d <= 9; ++d)
+        if (r.pair >> (d - 1) & 1 && grid.has(cell, d))
+            addElimination(step, cell, d);
+    step.explanation = opening(r) + "if " + wording::cell(cell) +
+                       " held one of them, the two digits could swap and the puzzle would have "
+                       "two solutions, so it holds neither";
+    return step;
+}
+
+std::optional<Step> typeTwo(const CandidateGrid &grid, const Loop &r)
+{
+    Step step = loopStep(r, 0);
+    const int digit = houses::firstDigit(r.extraDigits);
+    for (int cell : tables.peers[r.extras[0]]) {
+        bool seesAll = !grid.isPlaced(cell) && grid.has(cell, digit);
+        for (int i = 1; i < r.extraCount && seesAll; ++i)
+            seesAll = houses::sees(cell, r.extras[i]);
+        if (seesAll)
+            addElimination(step, cell, digit);
+    }
+    if (step.eliminations.empty())
+        return std::nullopt;
+    const std::string d = std::to_string(digit);
+    step.digits.push_back(digit);
+    step.explanation = opening(r) + "one of " +
+                       wording::cells({r.extras, r.extras + r.extraCount}) + " must hold the " + d +
+                       ", or the two digits could swap and the puzzle would have two "
+                       "solutions, so no cell that sees them all can hold " +
+                       wording::aDigit(digit);
+    return step;
+}
+
+// The two extra cells see each other in house h.
+std::optional<Step> typeFour(const CandidateGrid &grid, const Loop &r, int h)
+{
+    for (int kept = 1; kept <= 9; ++kept) {
+        if (!(r.pair >> (kept - 1) & 1))
+            continue;
+        const int removed = houses::firstDigit(r.pair & ~(1u << (kept - 1)));
+        bool confined = true;
+        for (int cell : tables.cells[h])
+            if (cell != r.extras[0] && cell != r.extras[1] && !grid.isPlaced(cell) &&
+                grid.has(cell, kept))
+                confined = false;
+        if (!confined)
+            continue;
+        Step step = loopStep(r, 0);
+        step.houses = {houses::house(h)};
+        for (int i = 0; i < 2; ++i)
+            addElimination(step, r.extras[i], removed);
+        step.explanation = opening(r) + "in " + wording::house(h) + " the " + std::to_string(kept) +
+                           " fits only in " + wording::cells({r.extras[0], r.extras[1]}) +
+                           ", so one of them holds it, and neither can hold the " +
+                           std::to_string(removed) +
+                           " without letting the two digits swap into a second solution";
+        return step;
+    }
+    return std::nullopt;
+}
+
+// The extra digits of the two extra cells act as one cell of a naked subset in house h.
+std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
+{
+    int others[9], otherCount = 0;
+    for (int cell : tables.cells[h])
+        if (cell != r.extras[0] && cell != r.extras[1] && !grid.isPlaced(cell))
+            others[otherCount++] = cell;
+    for (int size = houses::bitCount(r.extraDigits); size <= 4; ++size) {
+        std::optional<Step> found;
+        forEachCombination(otherCount, size - 1, [&](const int *chosen) {
+            unsigned digits = r.extraDigits;
+            for (int i = 0; i < size - 1; ++i)
+                digits |= grid.candidates(others[chosen[i]]);
+            if (houses::bitCount(digits) != size)
+                return false;
+            Step step = loopStep(r, (size - 1) * 0.1);
+            std::vector<int> subset;
+            for (int i = 0, next = 0; i < otherCount; ++i) {
+                if (next < size - 1 && chosen[next] == i) {
+                    subset.push_back(others[i]);
+                    ++next;
+                    continue;
+                }
+                for (int d = 1; d <= 9; ++d)
+                    if (digits >> (d - 1) & 1 && grid.has(others[i], d))
+                        addElimination(step, others[i], d);
+            }
+            if (step.eliminations.empty())
+                return false;
+            step.houses = {houses::house(h)};
+            step.explanation = opening(r) + "one of " + wording::cells({r.extras[0], r.extras[1]}) +
+                               " must hold the " + wording::digits(r.extraDigits, "or") +
+                               ", or the two digits could swap into a second solution; with " +
+                               wording::cells(subset) + " that makes the " +
+                               wording::digits(digits) + " a naked subset in " + wording::house(h) +
+                               ", so the rest of " + wording::house(h) + " cannot hold them";
+            found = std::move(step);
+            return true;
+        });
+        if (found)
+            return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
+// Every house the loop touches holds two of its cells, one at an even and one at an odd place.
+bool isDeadly(const Loop &loop)
+{
+    int even[houses::Count] = {}, odd[houses::Count] = {};
+    for (int i = 0; i < loop.size; ++i)
+        for (int h : tables.of[loop.cells[i]])
+            ++(i % 2 ? odd : even)[h];
+    for (int h = 0; h < houses::Count; ++h)
+        if (even[h] > 1 || odd[h] > 1 || even[h] != odd[h])
+            return false;
+    return true;
+}
+
+// The easiest step a closed loop proves, or nothing.
+std::optional<Step> provenByLoop(const CandidateGrid &grid, Loop &loop)
+{
+    loop.extraCount = 0;
+    loop.extraDigits = 0;
+    for (int i = 0; i < loop.size; ++i) {
+        const int cell = loop.cells[i];
+        if (grid.candidates(cell) != loop.pair) {
+            loop.extras[loop.extraCount++] = cell;
+            loop.extraDigits |= grid.candidates(cell) & ~loop.pair;
+        }
+    }
+    std::sort(loop.extras, loop.extras + loop.extraCount);
+    if (loop.extraCount == 1)
+        return typeOne(grid, loop);
+    std::optional<Step> best;
+    if (loop.extraCount >= 2 && houses::bitCount(loop.extraDigits) == 1)
+        best = typeTwo(grid, loop);
+    if (best || loop.extraCount != 2)
+        return best;
+    for (int kind = 0; kind < 3; ++kind) {
+        const int h = tables.of[loop.extras[0]][kind];
+        if (h != tables.of[loop.extras[1]][kind])
+            continue;
+        std::optional<Step> step = typeFour(grid, loop, h);
+        if (!step && houses::bitCount(loop.extraDigits) >= 2)
+            step = typeThree(grid, loop, h);
+        if (step && (!best || step->rating < best->rating))
+            best = std::move(step);
+    }
+    return best;
+}
+
+// Extends the loop from its last cell through a house of another kind than the one that led
+// to it, keeping the easiest step of the loops it closes in best. At most two cells may hold
+// more than the pair, or any number that all add the same one digit.
+struct LoopSearch {
+    const CandidateGrid &grid;
+    Loop loop;
+    bool inLoop[81] = {};
+    std::optional<Step> best;
+
+    void extend(int lastKind, int extraCellsLeft, unsigned extraDigits)
+    {
+        const int current = loop.cells[loop.size - 1];
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kind == lastKind)
+                continue;
+            for (int next : tables.cells[tables.of[current][kind]]) {
+                if (next == loop.cells[0] && loop.size >= 4 && loop.size % 2 == 0) {
+                    close();
+                    continue;
+                }
+                const unsigned digits = grid.candidates(next);
+                if (inLoop[next] || grid.isPlaced(next) || (digits & loop.pair) != loop.pair ||
+                    loop.size == MaxLoop)
+                    continue;
+                const unsigned extra = extraDigits | (digits & ~loop.pair);
+                const bool plain = digits == loop.pair;
+                if (!plain && extraCellsLeft <= 0 && houses::bitCount(extra) != 1)
+                    continue;
+                loop.cells[loop.size++] = next;
+                inLoop[next] = true;
+                extend(kind, plain ? extraCellsLeft : extraCellsLeft - 1, extra);
+                inLoop[next] = false;
+                --loop.size;
+            }
+        }
+    }
+
+    void close()
+    {
+        if (!isDeadly(loop))
+            return;
+        std::optional<Step> step = provenByLoop(grid, loop);
+        if (step && (!best || step->rating < best->rating))
+            best = std::move(step);
+    }
+};
+
+} // namespace
+
+std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
+{
+    std::optional<Step> best;
+    for (int start = 0; start < 81; ++start) {
+        const unsigned pair = grid.candidates(start);
+        if (grid.isPlaced(start) || houses::bitCount(pair) != 2)
+            continue;
+        LoopSearch search{grid, {}, {}, std::nullopt};
+        search.loop.cells[0] = start;
+        search.loop.size = 1;
+        search.loop.pair = pair;
+        search.inLoop[start] = true;
+        search.extend(-1, 2, 0);
+        if (search.best && (!best || search.best->rating < best->rating))
+            best = std::move(search.best);
+        if (best && best->rating == minimumRating(Technique::UniqueRectangle))
+            return best;
+    }
+    return best;
+}
+
+std::optional<Step> bugPlusOne(const CandidateGrid &grid)
+{
+    int triple = -1;
+    for (int cell = 0; cell < 81; ++cell) {
+        const int count = grid.isPlaced(cell) ? 0 : houses::bitCount(grid.candidates(cell));
+        if (count == 0 || count == 2)
+            continue;
+        if (count != 3 || triple >= 0)
+            return std::nullopt;
+        triple = cell;
+    }
+    if (triple < 0)
+        return std::nullopt;
+    const int row = tables.of[triple][0];
+    int digit = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (grid.has(triple, d) && houses::bitCount(places(grid, row, d)) == 3)
+            digit = d;
+    if (digit == 0)
+        return std::nullopt;
+    for (int h = 0; h < houses::Count; ++h) {
+        for (int d = 1; d <= 9; ++d) {
+            int count = houses::bitCount(places(grid, h, d));
+            if (d == digit && houses::inHouse(triple, h))
+                --count;
+            if (count != 0 && count != 2)
+                return std::nullopt;
+        }
+    }
+    Step step = startStep(Technique::BugPlusOne);
+    step.patternCells = {triple};
+    step.digits = {digit};
+    step.placements = {{triple, digit}};
+    step.explanation = "Every open cell but " + wording::cell(triple) +
+                       " has two candidates, and without its " + std::to_string(digit) +
+                       " every digit would have two places in each house, a pattern with two "
+                       "solutions; so " +
+                       wording::cell(triple) + " holds the " + std::to_string(digit);
+    return step;
+}
+
+} // namespace logic::finders

@@ -1,0 +1,156 @@
+#include "GridText.h"
+#include "Logic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using logic::CandidateGrid;
+
+TEST(CandidateGridTest, PuzzleKeepsOnlyAllowedCandidates)
+{
+    const GridArray puzzle = ParseGrid("4.....8.5.3..........7......2.....6.....8.4......1......."
+                                       "6.3.7.5..2.....1.4......");
+    const CandidateGrid grid = CandidateGrid::fromPuzzle(puzzle.data());
+    EXPECT_TRUE(grid.isPlaced(0));
+    EXPECT_EQ(grid.digit(0), 4);
+    EXPECT_EQ(grid.digit(1), 0);
+    // Row 1 holds 4, 8 and 5, column 2 holds 3 and 2, box 1 holds 4 and 3.
+    EXPECT_EQ(grid.candidates(1), 0b101100001);
+    EXPECT_FALSE(grid.solved());
+}
+
+TEST(CandidateGridTest, PlacingRemovesTheDigitFromPeersOnly)
+{
+    const GridArray empty{};
+    CandidateGrid grid = CandidateGrid::fromPuzzle(empty.data());
+    grid.place(40, 5);
+    EXPECT_EQ(grid.digit(40), 5);
+    EXPECT_FALSE(grid.has(36, 5));
+    EXPECT_FALSE(grid.has(4, 5));
+    EXPECT_FALSE(grid.has(30, 5));
+    EXPECT_TRUE(grid.has(0, 5));
+    grid.eliminate(0, 5);
+    EXPECT_FALSE(grid.has(0, 5));
+    EXPECT_TRUE(grid.has(0, 6));
+}
+
+std::string SolvedGridText()
+{
+    const char *rows[] = {"123456789", "456789123", "789123456", "214365897", "365897214",
+                          "897214365", "531642978", "642978531", "978531642"};
+    std::string text;
+    for (const char *row : rows)
+        for (int c = 0; c < 9; ++c)
+            text += std::string(1, row[c]) + " ";
+    return text;
+}
+
+TEST(CandidateGridTest, ParseReadsGroupsAndSkipsFrames)
+{
+    std::string text = SolvedGridText();
+    // Rows 1 and 4 start with 1 2 and 2 1: both pairs open again, each with both digits.
+    text.replace(0, 3, "12 12");
+    text.replace(27 * 2 + 2, 3, "12 12");
+    const std::string framed = ".----------.\n| " + text + " |\n'----------'";
+    std::string error;
+    const std::optional<CandidateGrid> grid = CandidateGrid::parse(framed, error);
+    ASSERT_TRUE(grid) << error;
+    for (int cell : {0, 1, 27, 28}) {
+        EXPECT_FALSE(grid->isPlaced(cell));
+        EXPECT_EQ(grid->candidates(cell), 0b11);
+    }
+    EXPECT_EQ(grid->digit(2), 3);
+    EXPECT_EQ(grid->digit(80), 2);
+}
+
+TEST(CandidateGridTest, ParseKeepsAGroupLeftWithOneDigitOpen)
+{
+    std::string text = "1 2 3 4 5 6 7 8 89 ";
+    for (int cell = 9; cell < 81; ++cell)
+        text += "123456789 ";
+    std::string error;
+    const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
+    ASSERT_TRUE(grid) << error;
+    EXPECT_FALSE(grid->isPlaced(8));
+    EXPECT_EQ(grid->candidates(8), 1 << 8);
+}
+
+struct ParseErrorCase {
+    const char *name;
+    std::string text;
+    const char *message;
+};
+
+class ParseErrorTest : public testing::TestWithParam<ParseErrorCase>
+{
+};
+
+TEST_P(ParseErrorTest, RefusesWithAReason)
+{
+    std::string error;
+    EXPECT_FALSE(CandidateGrid::parse(GetParam().text, error));
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+std::string WithGroup(int group, const std::string &replacement)
+{
+    std::string text = SolvedGridText();
+    text.replace(group * 2, 1, replacement);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ParseErrorTest,
+    testing::Values(ParseErrorCase{"Empty", "", "only 0 groups"},
+                    ParseErrorCase{"TooFew", SolvedGridText().substr(0, 160), "only 80 groups"},
+                    ParseErrorCase{"TooMany", SolvedGridText() + " 5", "more than 81"},
+                    ParseErrorCase{"Zero", WithGroup(3, "0"), "group 4 (row 1, column 4) has '0'"},
+                    ParseErrorCase{"Letter", WithGroup(10, "4x"), "has 'x'"},
+                    ParseErrorCase{"Repeat", WithGroup(0, "11"), "repeats the digit 1"},
+                    ParseErrorCase{"Clash", WithGroup(1, "1"), "the digit 1 is placed twice"}),
+    [](const testing::TestParamInfo<ParseErrorCase> &info) { return info.param.name; });
+
+struct NameCase {
+    const char *name;
+    std::vector<logic::Technique> techniques;
+};
+
+class TechniqueNameTest : public testing::TestWithParam<NameCase>
+{
+};
+
+TEST_P(TechniqueNameTest, NamesFindTheirTechniques)
+{
+    EXPECT_EQ(logic::techniquesNamed(GetParam().name), GetParam().techniques);
+    for (logic::Technique t : GetParam().techniques)
+        EXPECT_EQ(logic::techniqueName(t), GetParam().name);
+}
+
+using logic::Technique;
+INSTANTIATE_TEST_SUITE_P(
+    Names, TechniqueNameTest,
+    testing::Values(
+        NameCase{"hidden-single", {Technique::HiddenSingleBox, Technique::HiddenSingleLine}},
+        NameCase{"x-wing", {Technique::XWing}}, NameCase{"bug-plus-1", {Technique::BugPlusOne}},
+        NameCase{"xy-chain", {Technique::XYChain}}, NameCase{"X-Wing", {}}, NameCase{"", {}}),
+    [](const testing::TestParamInfo<NameCase> &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            if (ch == '-')
+                ch = '_';
+        return name.empty() ? std::string("empty") : name;
+    });
+
+TEST(TechniqueNameTest, EveryTechniqueHasALowercaseHyphenatedName)
+{
+    for (int t = 0; t <= static_cast<int>(Technique::NestedForcingChain); ++t) {
+        const std::string name = logic::techniqueName(static_cast<Technique>(t));
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"),
+                  std::string::npos)
+            << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "GridText.h"
+#include "Logic.h"
+#include "Sudokuclassunit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using logic::CandidateGrid;
+using logic::Technique;
+
+constexpr int TechniqueCount = static_cast<int>(Technique::NestedForcingChain) + 1;
+
+CandidateGrid Generated(int16_t level, uint32_t seed)
+{
+    Sudoku sudoku;
+    sudoku.Generate(level, seed);
+    return CandidateGrid::fromPuzzle(sudoku.board);
+}
+
+TEST(SolverTest, EachStepIsTheEasiestAvailable)
+{
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        CandidateGrid grid = Generated(2, seed);
+        const logic::SolvePath path = logic::solve(grid, true);
+        for (const logic::Step &step : path.steps) {
+            SCOPED_TRACE(step.explanation);
+            for (int t = 0; t < TechniqueCount; ++t) {
+                const Technique technique = static_cast<Technique>(t);
+                if (logic::minimumRating(technique) >= step.rating)
+                    continue;
+                const std::optional<logic::Step> easier = logic::findStep(grid, {technique}, true);
+                EXPECT_FALSE(easier && easier->rating < step.rating)
+                    << logic::techniqueName(technique) << ": " << easier->explanation;
+            }
+            logic::apply(grid, step);
+        }
+    }
+}
+
+TEST(SolverTest, RatingIsTheHardestStep)
+{
+    for (int16_t level = 0; level < 3; ++level) {
+        const logic::SolvePath path = logic::solve(Generated(level, 5), true);
+        ASSERT_FALSE(path.steps.empty());
+        const auto hardest = std::max_element(
+            path.steps.begin(), path.steps.end(),
+            [](const logic::Step &a, const logic::Step &b) { return a.rating < b.rating; });
+        EXPECT_DOUBLE_EQ(path.rating, hardest->rating);
+        EXPECT_EQ(path.hardest, hardest->technique);
+    }
+}
+
+TEST(SolverTest, GeneratedEasyPuzzlesAreSolvedToTheEnd)
+{
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        const logic::SolvePath path = logic::solve(Generated(0, seed), true);
+        EXPECT_TRUE(path.solved) << "seed " << seed;
+        EXPECT_GE(path.rating, 1.0);
+    }
+}
+
+TEST(SolverTest, ASolvedGridNeedsNoStep)
+{
+    const GridArray solution = ParseGrid("123456789456789123789123456214365897365897214"
+                                         "897214365531642978642978531978531642");
+    const CandidateGrid grid = CandidateGrid::fromPuzzle(solution.data());
+    EXPECT_FALSE(logic::findStep(grid));
+    const logic::SolvePath path = logic::solve(grid, true);
+    EXPECT_TRUE(path.solved);
+    EXPECT_TRUE(path.steps.empty());
+    EXPECT_EQ(path.rating, 0);
+    EXPECT_FALSE(path.hardest);
+}
+
+// The same four cells on 1 and 2 in the two boxes of columns 1 and 2, one with a 5 as well.
+TEST(SolverTest, UniquenessIsUsedOnlyWhenKnown)
+{
+    std::string text;
+    for (int cell = 0; cell < 81; ++cell)
+        text += cell == 0 || cell == 1 || cell == 27 ? "12 " : cell == 28 ? "125 " : "123456789 ";
+    std::string error;
+    const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
+    ASSERT_TRUE(grid) << error;
+    const std::vector<Technique> only = {Technique::UniqueRectangle, Technique::BugPlusOne};
+    EXPECT_TRUE(logic::findStep(*grid, only, true));
+    EXPECT_FALSE(logic::findStep(*grid, only, false));
+    EXPECT_FALSE(logic::findStep(*grid, only));
+}
+
+} // namespace

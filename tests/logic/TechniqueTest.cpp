@@ -1,0 +1,276 @@
+#include "Logic.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using logic::CandidateGrid;
+using logic::Technique;
+
+int CellAt(const std::string &text, size_t &pos)
+{
+    const int row = text[pos + 1] - '1', column = text[pos + 3] - '1';
+    pos += 4;
+    return row * 9 + column;
+}
+
+CandidateGrid Parse(const std::string &text)
+{
+    std::string error;
+    const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
+    EXPECT_TRUE(grid) << error;
+    return grid.value_or(CandidateGrid{});
+}
+
+// A candidate grid in the exchange format, or written as changes to a grid whose 81 cells
+// are open with every digit: "r1c1=12" sets a cell's candidates, "-7b1" takes 7 from box 1
+// (r row, c column, b box), "-7r2c3" from one cell, "+7r2c3" gives it back.
+CandidateGrid Build(const std::string &changes)
+{
+    if (std::isdigit(static_cast<unsigned char>(changes[0])))
+        return Parse(changes);
+    uint16_t cells[81];
+    std::fill(cells, cells + 81, 0x1FF);
+    size_t pos = 0;
+    while (pos < changes.size()) {
+        if (changes[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        if (changes[pos] == 'r' && changes[pos + 4] == '=') {
+            const int cell = CellAt(changes, pos);
+            cells[cell] = 0;
+            for (++pos; pos < changes.size() && changes[pos] != ' '; ++pos)
+                cells[cell] |= 1 << (changes[pos] - '1');
+            continue;
+        }
+        const bool add = changes[pos] == '+';
+        const uint16_t bit = 1 << (changes[pos + 1] - '1');
+        pos += 2;
+        std::vector<int> targets;
+        if (pos + 3 < changes.size() && changes[pos] == 'r' && changes[pos + 2] == 'c') {
+            targets.push_back(CellAt(changes, pos));
+        } else {
+            const char kind = changes[pos];
+            const int index = changes[pos + 1] - '1';
+            pos += 2;
+            for (int cell = 0; cell < 81; ++cell) {
+                const int row = cell / 9, column = cell % 9;
+                if ((kind == 'r' && row == index) || (kind == 'c' && column == index) ||
+                    (kind == 'b' && row / 3 * 3 + column / 3 == index))
+                    targets.push_back(cell);
+            }
+        }
+        for (int cell : targets)
+            cells[cell] = add ? cells[cell] | bit : cells[cell] & ~bit;
+    }
+    std::string text;
+    for (uint16_t digits : cells) {
+        for (int d = 1; d <= 9; ++d)
+            if (digits >> (d - 1) & 1)
+                text += static_cast<char>('0' + d);
+        text += ' ';
+    }
+    return Parse(text);
+}
+
+std::string Name(int cell)
+{
+    return "r" + std::to_string(cell / 9 + 1) + "c" + std::to_string(cell % 9 + 1);
+}
+
+std::string Placements(const logic::Step &step)
+{
+    std::string text;
+    for (const logic::Placement &p : step.placements)
+        text += (text.empty() ? "" : " ") + Name(p.cell) + "=" + std::to_string(p.digit);
+    return text;
+}
+
+std::string Eliminations(const logic::Step &step)
+{
+    std::string text;
+    for (const logic::Elimination &e : step.eliminations)
+        text += (text.empty() ? "" : " ") + Name(e.cell) + "<>" + std::to_string(e.digit);
+    return text;
+}
+
+struct TechniqueCase {
+    const char *name;
+    Technique technique;
+    std::string grid;
+    // Both empty when the technique must find nothing.
+    std::string placements;
+    std::string eliminations;
+    double rating = 0;
+};
+
+class TechniqueTest : public testing::TestWithParam<TechniqueCase>
+{
+};
+
+TEST_P(TechniqueTest, FindsTheExpectedStep)
+{
+    const TechniqueCase &c = GetParam();
+    const std::optional<logic::Step> step = logic::findStep(Build(c.grid), {c.technique}, true);
+    if (c.placements.empty() && c.eliminations.empty()) {
+        EXPECT_FALSE(step) << step->explanation;
+        return;
+    }
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->technique, c.technique);
+    EXPECT_EQ(Placements(*step), c.placements);
+    EXPECT_EQ(Eliminations(*step), c.eliminations);
+    EXPECT_DOUBLE_EQ(step->rating, c.rating);
+    EXPECT_FALSE(step->patternCells.empty());
+    EXPECT_FALSE(step->digits.empty());
+    EXPECT_FALSE(step->explanation.empty());
+}
+
+TEST(ExplanationTest, NamesTheHouseTheDigitAndTheCell)
+{
+    const std::optional<logic::Step> step =
+        logic::findStep(Build("-7b5 +7r5c6"), {Technique::HiddenSingleBox});
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->explanation, "In box 5 the 7 fits only in row 5, column 6");
+    EXPECT_EQ(step->patternCells, std::vector<int>{41});
+    EXPECT_EQ(step->houses.size(), 1u);
+    EXPECT_EQ(step->houses[0].kind, logic::HouseKind::Box);
+    EXPECT_EQ(step->houses[0].index, 4);
+}
+
+const std::string HiddenPair = "r1c1=1234 r1c2=1256 -1r1 -2r1 +1r1c1 +1r1c2 +2r1c1 +2r1c2";
+const std::string HiddenTriple = "r1c1=1245 r1c2=1236 r1c3=2378 -1r1 -2r1 -3r1 +1r1c1 +1r1c2 "
+                                 "+2r1c1 +2r1c2 +2r1c3 +3r1c2 +3r1c3";
+const std::string Pointing = "-7b1 +7r1c1 +7r1c2";
+const std::string Claiming = "-3r4 +3r4c1 +3r4c2";
+const std::string Rectangle = "r1c1=12 r1c2=12 ";
+// Every open cell has two candidates but row 9, column 4, which ends it.
+const std::string Bug = "9 8 5 7 6 3 1 4 2  6 7 3 14 14 2 5 9 8  1 2 4 9 5 8 3 6 7 "
+                        "2 5 6 3 14 14 8 7 9  8 1 9 2 7 5 46 3 46  4 3 7 8 9 6 2 1 5 "
+                        "57 9 12 6 8 14 47 25 3  57 4 28 15 3 9 67 28 16 "
+                        "3 6 18 ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, TechniqueTest,
+    testing::Values(
+        TechniqueCase{"FullHouse", Technique::FullHouse,
+                      "r1c1=1 r1c2=2 r1c3=3 r1c4=4 r1c5=5 r1c6=6 r1c7=7 r1c8=8 r1c9=89", "r1c9=9",
+                      "", 1.0},
+        TechniqueCase{"FullHouseNone", Technique::FullHouse,
+                      "r1c1=1 r1c2=2 r1c3=3 r1c4=4 r1c5=5 r1c6=6 r1c7=7", "", ""},
+        TechniqueCase{"HiddenSingleBox", Technique::HiddenSingleBox, "-5b1 +5r2c2", "r2c2=5", "",
+                      1.2},
+        TechniqueCase{"HiddenSingleBoxNone", Technique::HiddenSingleBox, "-5b1 +5r2c2 +5r3c3", "",
+                      ""},
+        TechniqueCase{"HiddenSingleLine", Technique::HiddenSingleLine, "-4c6 +4r5c6", "r5c6=4", "",
+                      1.5},
+        TechniqueCase{"HiddenSingleLineNone", Technique::HiddenSingleLine, "-4b5 +4r5c6", "", ""},
+        TechniqueCase{"NakedSingle", Technique::NakedSingle, "r3c3=78 r3c9=8", "r3c3=7", "", 2.3},
+        TechniqueCase{"NakedSingleNone", Technique::NakedSingle, "r3c3=78", "", ""},
+        TechniqueCase{"DirectPointing", Technique::DirectPointing, Pointing + " -7b2 +7r1c5 +7r2c4",
+                      "r2c4=7", "r1c5<>7 r1c7<>7 r1c8<>7 r1c9<>7", 1.7},
+        TechniqueCase{"DirectPointingNone", Technique::DirectPointing, Pointing, "", ""},
+        TechniqueCase{"DirectClaiming", Technique::DirectClaiming, Claiming + " -3r5 +3r5c1 +3r5c5",
+                      "r5c5=3", "r5c1<>3 r6c1<>3 r6c2<>3 r6c3<>3", 1.9},
+        TechniqueCase{"DirectClaimingNone", Technique::DirectClaiming, Claiming, "", ""},
+        TechniqueCase{"DirectHiddenPair", Technique::DirectHiddenPair,
+                      HiddenPair + " -3r1 +3r1c1 +3r1c5", "r1c5=3",
+                      "r1c1<>3 r1c1<>4 r1c2<>5 r1c2<>6", 2.0},
+        TechniqueCase{"DirectHiddenPairNone", Technique::DirectHiddenPair, HiddenPair, "", ""},
+        TechniqueCase{"DirectHiddenTriple", Technique::DirectHiddenTriple,
+                      HiddenTriple + " -4r1 +4r1c1 +4r1c6", "r1c6=4",
+                      "r1c1<>4 r1c1<>5 r1c2<>6 r1c3<>7 r1c3<>8", 2.5},
+        TechniqueCase{"DirectHiddenTripleNone", Technique::DirectHiddenTriple, HiddenTriple, "",
+                      ""},
+        TechniqueCase{"Pointing", Technique::Pointing, Pointing, "",
+                      "r1c4<>7 r1c5<>7 r1c6<>7 r1c7<>7 r1c8<>7 r1c9<>7", 2.6},
+        TechniqueCase{"PointingNone", Technique::Pointing, "-7b1 +7r1c1 +7r2c2", "", ""},
+        TechniqueCase{"Claiming", Technique::Claiming, Claiming, "",
+                      "r5c1<>3 r5c2<>3 r5c3<>3 r6c1<>3 r6c2<>3 r6c3<>3", 2.8},
+        TechniqueCase{"ClaimingNone", Technique::Claiming, "-3r4 +3r4c1 +3r4c4", "", ""},
+        TechniqueCase{"NakedPair", Technique::NakedPair, "-1r1 -2r1 r1c1=12 r1c2=12 +1r1c9 +2r1c9",
+                      "", "r1c9<>1 r1c9<>2", 3.0},
+        TechniqueCase{"NakedPairNone", Technique::NakedPair, "r1c1=12 r1c2=13", "", ""},
+        TechniqueCase{"XWing", Technique::XWing,
+                      "-5c1 -5c5 -5r1 -5r4 +5r1c1 +5r1c5 +5r4c1 +5r4c5 +5r7c1", "", "r7c1<>5", 3.2},
+        TechniqueCase{"XWingNone", Technique::XWing,
+                      "-5c1 -5c5 -5r1 -5r4 +5r1c1 +5r1c5 +5r4c1 +5r4c6", "", ""},
+        TechniqueCase{"HiddenPair", Technique::HiddenPair, HiddenPair, "",
+                      "r1c1<>3 r1c1<>4 r1c2<>5 r1c2<>6", 3.4},
+        TechniqueCase{"HiddenPairNone", Technique::HiddenPair,
+                      "-1r1 -2r1 +1r1c1 +1r1c2 +2r1c1 +2r1c3", "", ""},
+        TechniqueCase{"NakedTriple", Technique::NakedTriple,
+                      "-1r1 -2r1 -3r1 r1c1=12 r1c2=23 r1c3=13 +3r1c9", "", "r1c9<>3", 3.6},
+        TechniqueCase{"NakedTripleNone", Technique::NakedTriple, "r1c1=12 r1c2=23 r1c3=14", "", ""},
+        TechniqueCase{"Swordfish", Technique::Swordfish,
+                      "-6c1 -6c5 -6c9 -6r1 -6r4 -6r7 +6r1c1 +6r1c5 +6r4c5 +6r4c9 +6r7c1 "
+                      "+6r7c9 +6r9c9",
+                      "", "r9c9<>6", 3.8},
+        TechniqueCase{"SwordfishNone", Technique::Swordfish,
+                      "-6c1 -6c5 -6c9 -6r1 -6r4 -6r7 +6r1c1 +6r1c5 +6r4c5 +6r4c9 +6r7c1 "
+                      "+6r7c8",
+                      "", ""},
+        TechniqueCase{"HiddenTriple", Technique::HiddenTriple, HiddenTriple, "",
+                      "r1c1<>4 r1c1<>5 r1c2<>6 r1c3<>7 r1c3<>8", 4.0},
+        TechniqueCase{"HiddenTripleNone", Technique::HiddenTriple, HiddenTriple + " +3r1c9", "",
+                      ""},
+        TechniqueCase{"XYWing", Technique::XYWing, "r1c1=12 r1c5=13 r4c1=23", "", "r4c5<>3", 4.2},
+        TechniqueCase{"XYWingNone", Technique::XYWing, "r1c1=12 r1c5=13 r4c1=24", "", ""},
+        TechniqueCase{"XYZWing", Technique::XYZWing, "r1c1=123 r1c2=13 r4c1=23", "",
+                      "r2c1<>3 r3c1<>3", 4.4},
+        TechniqueCase{"XYZWingNone", Technique::XYZWing, "r1c1=123 r1c2=13 r4c1=24", "", ""},
+        TechniqueCase{"UniqueRectangleType1", Technique::UniqueRectangle,
+                      Rectangle + "r4c1=12 r4c2=125", "", "r4c2<>1 r4c2<>2", 4.5},
+        TechniqueCase{"UniqueRectangleType2", Technique::UniqueRectangle,
+                      "-5r4 -5b4 " + Rectangle + "r4c1=125 r4c2=125 +5r4c9 +5r5c3", "",
+                      "r4c9<>5 r5c3<>5", 4.5},
+        TechniqueCase{"UniqueRectangleType3", Technique::UniqueRectangle,
+                      "-3r4 -4r4 " + Rectangle + "r4c1=123 r4c2=124 r4c9=34 +3r4c5", "", "r4c5<>3",
+                      4.6},
+        TechniqueCase{"UniqueRectangleType4", Technique::UniqueRectangle,
+                      "-1r4 " + Rectangle + "r4c1=123 r4c2=124", "", "r4c1<>2 r4c2<>2", 4.5},
+        TechniqueCase{"UniqueLoopType1", Technique::UniqueRectangle,
+                      "-1r1 -1r2 -1r3 -1c1 -1c4 -1c7 r1c4=12 r1c7=12 r2c7=12 r2c1=12 r3c1=12 "
+                      "r3c4=125",
+                      "", "r3c4<>1 r3c4<>2", 4.6},
+        TechniqueCase{"UniqueLoopInSixBoxes", Technique::UniqueRectangle,
+                      "-1r1 -1r4 -1r7 -1c1 -1c4 -1c7 r1c1=12 r1c4=12 r4c4=12 r4c7=12 r7c7=12 "
+                      "r7c1=125",
+                      "", ""},
+        TechniqueCase{"UniqueRectangleNoBivalueCorner", Technique::UniqueRectangle,
+                      "r1c1=123 r1c2=124 r4c1=125 r4c2=126", "", ""},
+        TechniqueCase{"UniqueRectangleInFourBoxes", Technique::UniqueRectangle,
+                      "r1c1=12 r1c5=12 r5c1=12 r5c5=125", "", ""},
+        TechniqueCase{"BugPlusOne", Technique::BugPlusOne, Bug + "145 2 7 9 58 14", "r9c4=1", "",
+                      5.6},
+        TechniqueCase{"BugWithoutExtraCell", Technique::BugPlusOne, Bug + "45 2 7 9 58 14", "", ""},
+        TechniqueCase{"NakedQuad", Technique::NakedQuad,
+                      "-1r1 -2r1 -3r1 -4r1 r1c1=12 r1c2=23 r1c3=34 r1c4=14 +4r1c9", "", "r1c9<>4",
+                      5.0},
+        TechniqueCase{"NakedQuadNone", Technique::NakedQuad, "r1c1=12 r1c2=23 r1c3=34 r1c4=15", "",
+                      ""},
+        TechniqueCase{"Jellyfish", Technique::Jellyfish,
+                      "-8c1 -8c3 -8c5 -8c7 -8r1 -8r3 -8r5 -8r7 +8r1c1 +8r1c3 +8r3c3 +8r3c5 "
+                      "+8r5c5 +8r5c7 +8r7c1 +8r7c7 +8r9c1",
+                      "", "r9c1<>8", 5.2},
+        TechniqueCase{"JellyfishNone", Technique::Jellyfish,
+                      "-8c1 -8c3 -8c5 -8c7 -8r1 -8r3 -8r5 -8r7 +8r1c1 +8r1c3 +8r3c3 +8r3c5 "
+                      "+8r5c5 +8r5c7 +8r7c1 +8r7c8",
+                      "", ""},
+        TechniqueCase{"HiddenQuad", Technique::HiddenQuad,
+                      "r1c1=125 r1c2=236 r1c3=347 r1c4=148 -1r1 -2r1 -3r1 -4r1 +1r1c1 +2r1c1 "
+                      "+2r1c2 +3r1c2 +3r1c3 +4r1c3 +1r1c4 +4r1c4",
+                      "", "r1c1<>5 r1c2<>6 r1c3<>7 r1c4<>8", 5.4},
+        TechniqueCase{"HiddenQuadNone", Technique::HiddenQuad,
+                      "-1r1 -2r1 -3r1 -4r1 +1r1c1 +2r1c1 +2r1c2 +3r1c2 +3r1c3 +4r1c3 +1r1c4 "
+                      "+4r1c5",
+                      "", ""}),
+    [](const testing::TestParamInfo<TechniqueCase> &info) { return info.param.name; });
+
+} // namespace
