@@ -28,20 +28,6 @@ bool isChain(Technique technique)
     }
 }
 
-// The pivot of a wing is the cell that sees every other cell of the pattern.
-int pivotOf(const std::vector<int> &cells)
-{
-    const auto sees = [](int a, int b) {
-        return a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3);
-    };
-    for (int candidate : cells) {
-        if (std::all_of(cells.begin(), cells.end(),
-                        [&](int other) { return sees(candidate, other); }))
-            return candidate;
-    }
-    return cells.front();
-}
-
 } // namespace
 
 QString StepExplanation::techniqueName(Technique technique)
@@ -139,6 +125,27 @@ QString StepExplanation::sentence(const Step &step)
                 .arg(cellName(step.placements.front().cell));
         }
         break;
+    case Technique::DirectPointing:
+    case Technique::DirectClaiming:
+        // The third house is where the single is left.
+        if (placesOne && step.houses.size() >= 3) {
+            return tr("In %1 the %2 fits only in %3, so in %4 it fits only in %5.")
+                .arg(houseName(step.houses[0]))
+                .arg(step.placements.front().digit)
+                .arg(houseName(step.houses[1]), houseName(step.houses[2]),
+                     cellName(step.placements.front().cell));
+        }
+        break;
+    case Technique::DirectHiddenPair:
+    case Technique::DirectHiddenTriple:
+        if (placesOne && hasHouse) {
+            return tr("In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.")
+                .arg(houseName(step.houses.front()), digitList(step.digits),
+                     cellList(step.patternCells))
+                .arg(step.placements.front().digit)
+                .arg(cellName(step.placements.front().cell));
+        }
+        break;
     case Technique::BugPlusOne:
         if (placesOne) {
             return tr("Every open cell but %1 has only two candidates, so it takes the %2: "
@@ -180,22 +187,29 @@ QString StepExplanation::reason(const Step &step)
     case Technique::DirectClaiming:
     case Technique::Pointing:
     case Technique::Claiming:
+        // The digit's places in the first house all lie in the second.
+        if (step.houses.size() < 2 || digit == 0)
+            break;
+        return tr("In %1 the %2 fits only in %3")
+            .arg(houseName(step.houses[0]))
+            .arg(digit)
+            .arg(houseName(step.houses[1]));
     case Technique::XWing:
     case Technique::Swordfish:
     case Technique::Jellyfish: {
-        // The digit is confined within the houses of the first kind to the houses of the other.
+        // The digit's places in the base lines all lie in as many cover lines.
         if (step.houses.empty() || digit == 0)
             break;
-        std::vector<House> confined;
-        std::vector<House> into;
+        std::vector<House> bases;
+        std::vector<House> covers;
         for (const House &house : step.houses)
-            (house.kind == step.houses.front().kind ? confined : into).push_back(house);
-        if (into.empty())
+            (house.kind == step.houses.front().kind ? bases : covers).push_back(house);
+        if (covers.empty())
             break;
         return tr("In %1 the %2 fits only in %3")
-            .arg(houseList(confined))
+            .arg(houseList(bases))
             .arg(digit)
-            .arg(houseList(into));
+            .arg(houseList(covers));
     }
     case Technique::NakedPair:
     case Technique::NakedTriple:
@@ -217,23 +231,25 @@ QString StepExplanation::reason(const Step &step)
                  cellList(step.patternCells));
     case Technique::XYWing:
     case Technique::XYZWing: {
-        if (step.eliminations.empty())
+        // The pivot comes first, the two pincers after it.
+        if (step.patternCells.size() != 3 || step.eliminations.empty())
             break;
-        const int pivot = pivotOf(step.patternCells);
+        const int pivot = step.patternCells.front();
         // In an XYZ-Wing the pivot itself may hold the digit, in an XY-Wing only the pincers.
-        std::vector<int> holders;
-        for (int cell : step.patternCells) {
-            if (cell != pivot || step.technique == Technique::XYZWing)
-                holders.push_back(cell);
-        }
+        const std::vector<int> holders(step.patternCells.begin() +
+                                           (step.technique == Technique::XYWing ? 1 : 0),
+                                       step.patternCells.end());
         return tr("Whichever digit %1 takes, one of the cells %2 holds the %3")
             .arg(cellName(pivot), cellList(holders))
             .arg(step.eliminations.front().digit);
     }
     case Technique::UniqueRectangle:
-        return tr("Otherwise the cells %1 would form a rectangle of %2 and the puzzle would "
-                  "have two solutions")
-            .arg(cellList(step.patternCells), digitList(step.digits));
+        // The first two digits are the pair the pattern's cells would share.
+        if (step.digits.size() < 2)
+            break;
+        return tr("Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle "
+                  "would have two solutions")
+            .arg(cellList(step.patternCells), digitList({step.digits[0], step.digits[1]}));
     default:
         break;
     }

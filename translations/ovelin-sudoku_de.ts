@@ -284,10 +284,6 @@
         <translation>Welche Ziffer %1 auch erhält, eine der Zellen %2 enthält die %3</translation>
     </message>
     <message>
-        <source>Otherwise the cells %1 would form a rectangle of %2 and the puzzle would have two solutions</source>
-        <translation>Sonst bildeten die Zellen %1 ein Rechteck aus %2 und das Rätsel hätte zwei Lösungen</translation>
-    </message>
-    <message>
         <source>The cells %1 form a %2</source>
         <translation>Die Zellen %1 bilden das Muster %2</translation>
     </message>
@@ -330,6 +326,18 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>In %1 passt die %2 nur in %3, also passt sie in %4 nur in %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>In %1 passen die Ziffern %2 nur in die Zellen %3, also passt die %4 nur in %5.</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Sonst bildeten die Zellen %1 ein tödliches Muster aus %2 und das Rätsel hätte zwei Lösungen</translation>
     </message>
 </context>
 <context>

@@ -284,10 +284,6 @@
         <translation>Tome %1 la cifra que tome, una de las casillas %2 lleva el %3</translation>
     </message>
     <message>
-        <source>Otherwise the cells %1 would form a rectangle of %2 and the puzzle would have two solutions</source>
-        <translation>Si no, las casillas %1 formarían un rectángulo de %2 y el sudoku tendría dos soluciones</translation>
-    </message>
-    <message>
         <source>The cells %1 form a %2</source>
         <translation>Las casillas %1 forman un patrón %2</translation>
     </message>
@@ -330,6 +326,18 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>En %1, el %2 solo cabe en %3, así que en %4 solo cabe en %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>En %1, las cifras %2 solo caben en las casillas %3, así que el %4 solo cabe en %5.</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Si no, las casillas %1 formarían un patrón mortal de %2 y el sudoku tendría dos soluciones</translation>
     </message>
 </context>
 <context>

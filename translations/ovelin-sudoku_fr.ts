@@ -284,10 +284,6 @@
         <translation>Quel que soit le chiffre de %1, l&apos;une des cases %2 contient le %3</translation>
     </message>
     <message>
-        <source>Otherwise the cells %1 would form a rectangle of %2 and the puzzle would have two solutions</source>
-        <translation>Sinon, les cases %1 formeraient un rectangle de %2 et la grille aurait deux solutions</translation>
-    </message>
-    <message>
         <source>The cells %1 form a %2</source>
         <translation>Les cases %1 forment un motif %2</translation>
     </message>
@@ -330,6 +326,18 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>Dans %1, le %2 ne va que dans %3, donc dans %4 il ne va que dans %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3, donc le %4 ne va que dans %5.</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Sinon, les cases %1 formeraient un motif mortel de %2 et la grille aurait deux solutions</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,10 @@ const char HiddenSingleInBox5[] =
 const char HiddenSingleInBox5Solution[] =
     "956423187178596234243718965395284671824167359617935842782651493561349728439872516";
 
+// The first puzzle of top95: its next step is a pointing, which opens the way to a single.
+const char PointingFirst[] =
+    "400000805030000000000700000020000060000080400040010000000603070503201000104000000";
+
 QString accessibleDescription(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -143,6 +147,22 @@ TEST_F(ExplainStepTest, AHiddenSingleIsExplainedInThePanelAndMarkedOnTheBoard)
     // The designed colours of the digits stay.
     EXPECT_EQ(cellAt(0)->fontColor(), QColor(Qt::red));
     EXPECT_EQ(accessibleDescription(cellAt(0)), "given");
+}
+
+// Eliminations alone place no digit: they are explained on the way to the placement they
+// lead to, the eliminations first.
+TEST_F(ExplainStepTest, EliminationsAreExplainedOnTheWayToThePlacement)
+{
+    enterPuzzle(PointingFirst);
+    pressOnFrame(Qt::Key_F1);
+    EXPECT_EQ(panel()->explanation(),
+              "Pointing: In box 3 the 7 fits only in row 2, so the 7 is ruled out in r2c1 and "
+              "r2c3.\n"
+              "Direct Pointing: In box 7 the 7 fits only in column 2, so in box 1 it fits only in "
+              "row 1, column 3.");
+    // The 7's places in box 3 and in box 7, and the cell it goes to.
+    EXPECT_EQ(markedCells(StepMarks::PatternGround), QList<int>({15, 17, 64, 73}));
+    EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({2}));
 }
 
 TEST_F(ExplainStepTest, TheShortcutExplainsTheDigitsThePlayerTyped)
