@@ -3,12 +3,14 @@
 #include "FrameFixture.h"
 #include "StepCommands.h"
 #include "StepMarks.h"
+#include "Translations.h"
 #include "logic/Logic.h"
 
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <string>
 
@@ -82,7 +84,8 @@ protected:
                 typeInto(cellAt(index), puzzle[index]);
         }
         click(firstGame->InputButton);
-        ASSERT_EQ(statusText(), "Board OK !");
+        // A valid board lets Solve in.
+        ASSERT_TRUE(firstGame->SolveButton->isEnabled());
     }
 
     // The cells whose ground is a mark, by index.
@@ -361,4 +364,44 @@ TEST_F(ExplainStepTest, AGeneratedPuzzleIsRatedByTheStepsItsGivensNeed)
     ASSERT_TRUE(match.hasMatch()) << statusText().toStdString();
     EXPECT_EQ(match.captured(1), QString::number(path.rating, 'f', 1));
     EXPECT_FALSE(match.captured(2).isEmpty());
+}
+
+// The program as a Spanish-speaking player starts it.
+class SpanishExplainStepTest : public ExplainStepTest
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        translators = installTranslations(QLocale());
+        ASSERT_FALSE(translators.isEmpty());
+        ExplainStepTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ExplainStepTest::TearDown();
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QList<QTranslator *> translators;
+};
+
+TEST_F(SpanishExplainStepTest, TheStepIsWordedInThePlayersLanguage)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    pressOnFrame(Qt::Key_F1);
+    EXPECT_EQ(panel()->explanation(),
+              QStringLiteral("Único oculto: En el bloque 5, el 7 solo cabe en la fila 5, "
+                             "columna 6."));
+    EXPECT_EQ(accessibleDescription(cellAt(4 * 9 + 5)),
+              QStringLiteral("abierta, marcada como objetivo"));
+    pressOnFrame(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Este sudoku tiene una dificultad de 1,2; su técnica más difícil es "
+                             "Único oculto."));
 }
