@@ -23,7 +23,8 @@ const char HiddenSingleInBox5[] =
 const char HiddenSingleInBox5Solution[] =
     "956423187178596234243718965395284671824167359617935842782651493561349728439872516";
 
-// The first puzzle of top95: its next step is a pointing, which opens the way to a single.
+// The first puzzle of top95 after its first single (the 4 in row 6, column 2): its next step
+// is a pointing, which opens the way to a single.
 const char PointingFirst[] =
     "400000805030000000000700000020000060000080400040010000000603070503201000104000000";
 
