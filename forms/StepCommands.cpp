@@ -41,7 +41,7 @@ bool readActiveBoard(ActiveBoard &board)
 
 StepCommands::StepCommands(TSudokuMain *frame)
     : QObject(frame), ExplainStep1(new QAction(tr("&Explain Next Step"), this)),
-      RatePuzzle1(new QAction(tr("&Rate Puzzle"), this)), frame(frame),
+      RatePuzzle1(new QAction(tr("Ra&te Puzzle"), this)), frame(frame),
       explanationPanel(new ExplanationPanel(frame)), marks(new StepMarks(this))
 {
     ExplainStep1->setObjectName(QStringLiteral("ExplainStep1"));
@@ -56,7 +56,7 @@ StepCommands::StepCommands(TSudokuMain *frame)
     // The frame keeps its designed look until the player asks for an explanation.
     frame->addDockWidget(Qt::BottomDockWidgetArea, explanationPanel);
     explanationPanel->hide();
-    explanationPanel->toggleViewAction()->setText(tr("Explanation &Panel"));
+    explanationPanel->toggleViewAction()->setText(tr("Explanation Pa&nel"));
     explanationPanel->toggleViewAction()->setObjectName(QStringLiteral("ExplanationPanel1"));
 }
 

@@ -54,15 +54,7 @@
     <name>StepCommands</name>
     <message>
         <source>&amp;Explain Next Step</source>
-        <translation>Nächsten Schritt &amp;erklären</translation>
-    </message>
-    <message>
-        <source>&amp;Rate Puzzle</source>
-        <translation>Rätsel &amp;bewerten</translation>
-    </message>
-    <message>
-        <source>Explanation &amp;Panel</source>
-        <translation>Erklärungs&amp;leiste</translation>
+        <translation>&amp;Nächsten Schritt erklären</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -115,6 +107,14 @@
     <message>
         <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
         <translation>Diese Ziffern sind nicht die der Lösung: %1. Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>Rätsel &amp;bewerten</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>Erklärungs&amp;leiste</translation>
     </message>
 </context>
 <context>

@@ -57,14 +57,6 @@
         <translation>&amp;Explicar el siguiente paso</translation>
     </message>
     <message>
-        <source>&amp;Rate Puzzle</source>
-        <translation>&amp;Valorar el sudoku</translation>
-    </message>
-    <message>
-        <source>Explanation &amp;Panel</source>
-        <translation>&amp;Panel de explicación</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -115,6 +107,14 @@
     <message>
         <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
         <translation>Estas cifras no son las de la solución: %1. Quítalas antes de pedir el siguiente paso.</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>&amp;Valorar el sudoku</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>Panel de e&amp;xplicación</translation>
     </message>
 </context>
 <context>

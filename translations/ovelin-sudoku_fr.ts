@@ -57,14 +57,6 @@
         <translation>&amp;Expliquer l&apos;étape suivante</translation>
     </message>
     <message>
-        <source>&amp;Rate Puzzle</source>
-        <translation>É&amp;valuer la grille</translation>
-    </message>
-    <message>
-        <source>Explanation &amp;Panel</source>
-        <translation>&amp;Panneau d&apos;explication</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -115,6 +107,14 @@
     <message>
         <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
         <translation>Ces chiffres ne sont pas ceux de la solution&#xa0;: %1. Retirez-les avant de demander l&apos;étape suivante.</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>É&amp;valuer la grille</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>&amp;Panneau d&apos;explication</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@ TEST_F(ExplainStepTest, TheGameMenuStandsBetweenFileAndWindowAndThePanelIsClosed
         titles << entry->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Game", "&Window", "&Help"}));
     EXPECT_EQ(menuAction("ExplainStep1")->text(), "&Explain Next Step");
-    EXPECT_EQ(menuAction("RatePuzzle1")->text(), "&Rate Puzzle");
+    EXPECT_EQ(menuAction("RatePuzzle1")->text(), "Ra&te Puzzle");
     EXPECT_FALSE(menuAction("ExplainStep1")->shortcut().isEmpty());
     EXPECT_FALSE(menuAction("RatePuzzle1")->shortcut().isEmpty());
     EXPECT_FALSE(panel()->isVisible());
