@@ -55,3 +55,14 @@ printf '%-44s %12s\n' "Hard generation, median per puzzle" "$hard_median"
 printf '%-44s %12s %12s %8s\n' "Counting solutions, qqwing's $count puzzles" "$count_qq" "$qq_count_ms" "$(ratio "$qq_count_ms" "$count_qq")"
 printf '%-44s %12s %12s %8s\n' "Counting solutions, top95" "$count_top95" "$qq_top95_ms" "$(ratio "$qq_top95_ms" "$count_top95")"
 printf '%-44s %12s\n' "Boards without a place for a digit, worst" "$worst_board"
+
+# Rating on the command line against qqwing's solver, on the same files: our own Hard
+# puzzles and top95. A puzzle that logic cannot finish is reported and costs its time too.
+program=build/forms/ovelin-sudoku
+"$program" --generate "$count" --level hard > "$work/hard.txt"
+rate_hard_ms=$(per_item_ms "$count" sh -c "$program --rate $work/hard.txt > /dev/null 2>&1 || true")
+qq_hard_ms=$(per_item_ms "$count" sh -c "qqwing --solve --one-line < $work/hard.txt > /dev/null")
+rate_top95_ms=$(per_item_ms 95 sh -c "$program --rate $top95 > /dev/null 2>&1 || true")
+qq_solve_top95_ms=$(per_item_ms 95 sh -c "qqwing --solve --one-line < $top95 > /dev/null")
+printf '%-44s %12s %12s %8s\n' "--rate against --solve, $count Hard puzzles" "$rate_hard_ms" "$qq_hard_ms" "$(ratio "$qq_hard_ms" "$rate_hard_ms")"
+printf '%-44s %12s %12s %8s\n' "--rate against --solve, top95" "$rate_top95_ms" "$qq_solve_top95_ms" "$(ratio "$qq_solve_top95_ms" "$rate_top95_ms")"

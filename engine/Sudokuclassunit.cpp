@@ -2,26 +2,16 @@
 
 #include "ExactSolver.h"
 #include "Grid.h"
+#include "SeedSource.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <random>
 
 namespace {
 
 constexpr int16_t CellsTriedForRemoval[3] = {48, 63, 81};
 constexpr int MaxRowAttempts = 300;
 constexpr int MaxDrawsPerCell = 15;
-
-// Generation takes milliseconds, so a seed from the clock in whole seconds would deal the
-// same puzzle twice in a row; every unseeded call gets a seed of its own instead.
-uint32_t FreshSeed()
-{
-    std::random_device device;
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return device() ^ static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32);
-}
 
 } // namespace
 
@@ -61,7 +51,7 @@ int Sudoku::Rand()
     return static_cast<int>((randomState >> 16) & 0x7FFF);
 }
 
-void Sudoku::Generate(int16_t level) { Generate(level, FreshSeed()); }
+void Sudoku::Generate(int16_t level) { Generate(level, SeedSource::Next()); }
 
 void Sudoku::Generate(int16_t level, uint32_t seed)
 {
@@ -144,7 +134,7 @@ bool Sudoku::PlaceRandomDigit(int16_t index)
     return false;
 }
 
-void Sudoku::GiveHelp() { GiveHelp(FreshSeed()); }
+void Sudoku::GiveHelp() { GiveHelp(SeedSource::Next()); }
 
 void Sudoku::GiveHelp(uint32_t seed)
 {

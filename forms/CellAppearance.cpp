@@ -1,49 +1,77 @@
 #include "CellAppearance.h"
 
 #include "DesignedLook.h"
+#include "GameTable.h"
 #include "platform/DigitCell.h"
 #include "platform/Hint.h"
 
-void showGiven(DigitCell *cell, int16_t digit)
+namespace {
+
+using Kind = GameState::CellKind;
+
+DigitCell::Origin originOf(Kind kind)
 {
-    cell->setText(QString::number(digit));
-    cell->setReadOnly(true);
-    cell->setFontColor(Qt::red);
-    cell->setOrigin(DigitCell::Origin::Given);
+    switch (kind) {
+    case Kind::Given:
+        return DigitCell::Origin::Given;
+    case Kind::Revealed:
+        return DigitCell::Origin::Revealed;
+    case Kind::Confirmed:
+        return DigitCell::Origin::Confirmed;
+    case Kind::Open:
+        break;
+    }
+    return DigitCell::Origin::Open;
 }
 
-void showOpen(DigitCell *cell)
+Kind kindOf(DigitCell::Origin origin)
 {
-    cell->setText(QString());
-    cell->setReadOnly(false);
-    cell->setFontColor(Qt::black);
-    cell->setOrigin(DigitCell::Origin::Open);
+    switch (origin) {
+    case DigitCell::Origin::Given:
+        return Kind::Given;
+    case DigitCell::Origin::Revealed:
+        return Kind::Revealed;
+    case DigitCell::Origin::Confirmed:
+        return Kind::Confirmed;
+    case DigitCell::Origin::Open:
+        break;
+    }
+    return Kind::Open;
 }
 
-void showRevealed(DigitCell *cell, int16_t digit)
+QColor colourOf(Kind kind)
 {
-    cell->setText(QString::number(digit));
-    cell->setReadOnly(true);
-    cell->setFontColor(Qt::blue);
-    cell->setOrigin(DigitCell::Origin::Revealed);
+    switch (kind) {
+    case Kind::Given:
+        return Qt::red;
+    case Kind::Revealed:
+        return Qt::blue;
+    case Kind::Confirmed:
+        return ConfirmedGreen;
+    case Kind::Open:
+        break;
+    }
+    return Qt::black;
 }
 
-void showConfirmed(DigitCell *cell)
+} // namespace
+
+void showCell(DigitCell *cell, const GameState::Cell &look)
 {
-    cell->setReadOnly(true);
-    cell->setFontColor(ConfirmedGreen);
-    cell->setOrigin(DigitCell::Origin::Confirmed);
+    // A revealed cell of a puzzle without solution has no digit to show: it stays empty.
+    cell->setText(look.digit != 0 ? QString::number(look.digit) : QString());
+    cell->setReadOnly(look.kind != Kind::Open);
+    cell->setFontColor(colourOf(look.kind));
+    cell->setOrigin(originOf(look.kind));
+    setHint(cell, look.candidates);
+    setShowHint(cell, !look.candidates.isEmpty());
 }
 
-void showEditable(DigitCell *cell)
+GameState::Cell shownCell(const DigitCell *cell)
 {
-    cell->setReadOnly(false);
-    cell->setFontColor(Qt::black);
-    cell->setOrigin(DigitCell::Origin::Open);
-}
-
-void clearCellHint(DigitCell *cell)
-{
-    setShowHint(cell, false);
-    setHint(cell, QString());
+    GameState::Cell look;
+    look.digit = ReadCellDigit(cell);
+    look.kind = kindOf(cell->origin());
+    look.candidates = showHint(cell) ? hint(cell) : QString();
+    return look;
 }

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <cstdint>
+#include "GameState.h"
 
 class DigitCell;
 
-// The four ways a board cell can look. Writing a digit that differs from the cell's text
-// raises the cell's change event, so these run the cell-entry test while it is enabled.
+// How each kind of cell looks: a given red and fixed, an open cell black and editable, a
+// digit revealed from the solution blue and fixed, the player's digit found correct dark
+// green and fixed. The candidate list, when there is one, is the cell's tooltip.
 
-// A digit of the puzzle: red and fixed.
-void showGiven(DigitCell *cell, int16_t digit);
-// An empty cell waiting for the player: black and editable.
-void showOpen(DigitCell *cell);
-// A digit shown from the solution: blue and fixed.
-void showRevealed(DigitCell *cell, int16_t digit);
-// The player's own digit, found correct: dark green and fixed.
-void showConfirmed(DigitCell *cell);
+// Makes the cell show its digit (none for 0), its kind and its candidates. Writing a digit
+// that differs from the cell's text raises the cell's change event.
+void showCell(DigitCell *cell, const GameState::Cell &look);
 
-// Any cell made black and editable again, its text left as it is.
-void showEditable(DigitCell *cell);
-
-// Removes the candidate list a cell shows as its tooltip.
-void clearCellHint(DigitCell *cell);
+// What the cell shows, read back.
+GameState::Cell shownCell(const DigitCell *cell);

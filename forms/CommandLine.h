@@ -1,8 +1,46 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
 #include <optional>
 
-// Answers --help and --version, and refuses what the program does not know, before the
-// application object exists, so neither needs a display. Returns the exit code when the
-// program is to end without starting the game.
+// What the command line asks for, read before any application object exists.
+struct CommandLine {
+    enum class Mode { Game, Help, Version, Solve, Generate, Rate, Explain };
+    // What is wrong with the command line, worded only once the catalogues are loaded.
+    enum class Problem {
+        None,
+        UnknownOption,
+        UnexpectedArgument,
+        MissingValue,
+        UnwantedValue,
+        InvalidCount,
+        InvalidLevel,
+        UnknownTechnique,
+        ConflictingOptions,
+        OptionWithoutCommand,
+    };
+
+    Mode mode = Mode::Game;
+    // The file of puzzles; empty for standard input.
+    QString file;
+    int count = 0;
+    int16_t level = 0;
+    QString technique;
+
+    Problem problem = Problem::None;
+    // The arguments the problem is about.
+    QString culprit;
+    QString otherCulprit;
+};
+
+// Reads the arguments after the program's name. Qt's own options are let through for the
+// application object, which takes them out itself.
+CommandLine readCommandLine(const QStringList &arguments);
+
+// Answers everything but the game itself (the help, the version, the puzzle commands and a
+// wrong command line) without a display, in the desktop's language. Returns the exit code
+// when the program is to end without starting the game.
 std::optional<int> answerCommandLine(int argc, char *argv[]);

@@ -8,6 +8,9 @@
 // Everything a game window shows and remembers of its game, as one value: what undo and redo
 // restore, what a saved game holds and what resuming brings back.
 struct GameState {
+    // 81 cells row by row, cell (r, c) at index r * 9 + c, 0 for empty.
+    using Grid = std::array<int16_t, 81>;
+
     // How a cell looks and whether the player may change it.
     enum class CellKind {
         Open,      // black and editable; digit 0, or the player's unconfirmed digit
@@ -24,8 +27,8 @@ struct GameState {
 
     // The game's puzzle record: the board (givens, revealed and confirmed digits) and the
     // solution behind it.
-    std::array<int16_t, 81> board{};
-    std::array<int16_t, 81> solution{};
+    Grid board{};
+    Grid solution{};
     std::array<Cell, 81> cells{};
     // 0 Easy, 1 Medium, 2 Hard: the level chosen in the window's radio group.
     int level = 0;
@@ -47,5 +50,4 @@ struct GameState {
 
     // Help or Solution was used in this game, so its time is no record.
     bool assisted = false;
-
 };

@@ -8,7 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-Sudoku *GamePuzzles[MaxGameSlots];
+std::unique_ptr<Sudoku> GamePuzzles[MaxGameSlots];
 QPointer<TSudokuChild> GameWindows[MaxGameSlots];
 DigitCell *GameCells[9][9][MaxGameSlots];
 uint16_t GameSolveCounts[MaxGameSlots];
@@ -40,6 +40,21 @@ int16_t SlotOfGameWindow(const TSudokuChild *window)
     return found;
 }
 
+void ClearGameSlot(int16_t slot)
+{
+    GamePuzzles[slot].reset();
+    GameWindows[slot] = nullptr;
+    GameSolveCounts[slot] = 0;
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col)
+            GameCells[row][col][slot] = nullptr;
+    }
+    if (CurrentGame == slot) {
+        CurrentGame = -1;
+        ActiveGameWindow = nullptr;
+    }
+}
+
 int16_t ReadCellDigit(const DigitCell *cell)
 {
     const QString text = cell->text();
@@ -53,16 +68,8 @@ int16_t ReadCellDigit(const DigitCell *cell)
 
 void ResetGameTable()
 {
-    for (int slot = 0; slot < MaxGameSlots; ++slot) {
-        delete GamePuzzles[slot];
-        GamePuzzles[slot] = nullptr;
-        GameWindows[slot] = nullptr;
-        GameSolveCounts[slot] = 0;
-        for (int row = 0; row < 9; ++row) {
-            for (int col = 0; col < 9; ++col)
-                GameCells[row][col][slot] = nullptr;
-        }
-    }
+    for (int16_t slot = 0; slot < MaxGameSlots; ++slot)
+        ClearGameSlot(slot);
     ActiveGameWindow = nullptr;
     GameCount = -1;
     CurrentGame = -1;

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 
 class DigitCell;
 class Sudoku;
@@ -10,9 +11,10 @@ class TSudokuChild;
 
 // The program-wide table that ties each game window to its puzzle and its cells.
 // Slot s belongs to the s-th game window created; a slot is filled once and never reused.
+// When its window is destroyed the slot is emptied, so nothing can reach a game that is gone.
 constexpr int MaxGameSlots = 10;
 
-extern Sudoku *GamePuzzles[MaxGameSlots];
+extern std::unique_ptr<Sudoku> GamePuzzles[MaxGameSlots];
 // A guarded pointer, so a closed window leaves its slot empty and the lookup never
 // mistakes a new window for a freed one.
 extern QPointer<TSudokuChild> GameWindows[MaxGameSlots];
@@ -34,6 +36,9 @@ void FindActiveGame();
 // The slot of an open game window, -1 for none. Newer windows hold higher slots, so the
 // last match wins.
 int16_t SlotOfGameWindow(const TSudokuChild *window);
+
+// Empties the slot of a window that is being destroyed: its puzzle, its window and its cells.
+void ClearGameSlot(int16_t slot);
 
 // The digit a cell shows, or 0 when it shows none.
 int16_t ReadCellDigit(const DigitCell *cell);

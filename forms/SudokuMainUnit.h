@@ -2,11 +2,15 @@
 
 #include "ui_SudokuMainUnit.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 class HintRouter;
 class StepCommands;
+class QMdiSubWindow;
 class QTimer;
+class QUndoGroup;
+class TSudokuChild;
 
 // The frame window: holds the game windows, the menu, the program's one message line
 // and the timer that drives the clock of the active game.
@@ -16,6 +20,10 @@ class TSudokuMain : public QMainWindow, public Ui::TSudokuMain
 
 public:
     explicit TSudokuMain(QWidget *parent = nullptr);
+
+    // Opens a game window in the frame, which then shows its messages and holds still
+    // when it asks.
+    TSudokuChild *createGameWindow();
 
     // The message line shared by all game windows; each text replaces the previous one.
     void setStatusText(const QString &text);
@@ -35,6 +43,10 @@ public slots:
     void New1Click();
     void Exit1Click();
     void Timer1Timer();
+    void OpenGame1Click();
+    void SaveGameAs1Click();
+    void CopyPuzzle1Click();
+    void PastePuzzle1Click();
 
 protected:
     bool event(QEvent *event) override;
@@ -44,10 +56,26 @@ private:
     void HintToStatusBar(const QString &hint);
     void setDesignedLook();
     void connectMenu();
+    void addGameCommands();
     void addStepCommands();
+    void followActiveGame(QMdiSubWindow *window);
+    TSudokuChild *activeGame() const;
+    QString chooseFile(QFileDialog::AcceptMode mode, const QString &caption);
+    void refuse(const QString &caption, const QString &message);
 
     HintRouter *hintRouter = nullptr;
+    // The move histories of the game windows; the active window's drives Undo and Redo.
+    QUndoGroup *undoGroup = nullptr;
     StepCommands *stepCommands = nullptr;
+
+public:
+    QAction *OpenGame1 = nullptr;
+    QAction *SaveGameAs1 = nullptr;
+    QMenu *Game1 = nullptr;
+    QAction *Undo1 = nullptr;
+    QAction *Redo1 = nullptr;
+    QAction *CopyPuzzle1 = nullptr;
+    QAction *PastePuzzle1 = nullptr;
 };
 
 // The program's one frame window.

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     // player has seen it.
     try {
         SudokuMain = new TSudokuMain;
-        new TSudokuChild(SudokuMain->MdiArea);
+        SudokuMain->createGameWindow();
         AboutVelmora = new TAboutVelmora;
         SudokuMain->show();
         app.exec();

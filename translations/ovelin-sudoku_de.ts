@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>das Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>die Eingabe enthält kein Rätsel</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>kein Kandidatengitter: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>das Rätsel hat mehr als eine Lösung</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>Logik allein löst das Rätsel nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
+Play Sudoku: new puzzles at three levels, each with one
+solution, and a solver for puzzles you type in.
+Without options the game opens its window.
+
+The puzzle commands need no display. They read puzzles from
+FILE, or from standard input without it, one per line:
+81 characters row by row, a digit for a given, 0 or . for
+an empty cell.
+
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
+                     itself when it has none), a tab and its
+                     number of solutions: 0, 1 or many
+  --generate N       print N new puzzles
+  --level LEVEL      the level of --generate: easy (the
+                     default), medium or hard
+  --rate [FILE]      print each puzzle, its rating and its
+                     hardest technique, separated by tabs
+  --explain [FILE]   print the steps that solve the first
+                     puzzle: technique, placements,
+                     eliminations and why, separated by tabs;
+                     the puzzle may also be a candidate grid
+  --technique NAME   with --explain, print only the next step
+                     of this technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         show this help and exit
+  --version          show the version and exit
+
+Exit status: 0 when all went well, 1 when a puzzle could not
+be answered or the output not written, 2 for a wrong command
+line.
+</source>
+        <translation>Aufruf: %1 [OPTION]... [DATEI]
+Sudoku spielen: neue Rätsel in drei Stufen, jedes mit genau einer
+Lösung, und ein Löser für Rätsel, die Sie eintippen.
+Ohne Optionen öffnet das Spiel sein Fenster.
+
+Die Rätselbefehle brauchen keinen Bildschirm. Sie lesen Rätsel aus
+DATEI, ohne sie von der Standardeingabe, eines pro Zeile:
+81 Zeichen Reihe für Reihe, eine Ziffer für ein vorgegebenes Feld,
+0 oder . für ein leeres Feld.
+
+  --solve [DATEI]    gibt die Lösung jedes Rätsels aus (das
+                     Rätsel selbst, wenn es keine hat), einen
+                     Tabulator und die Zahl seiner Lösungen:
+                     0, 1 oder many
+  --generate N       gibt N neue Rätsel aus
+  --level STUFE      die Stufe von --generate: easy (die
+                     Vorgabe), medium oder hard
+  --rate [DATEI]     gibt jedes Rätsel, seine Bewertung und
+                     seine schwierigste Technik aus, getrennt
+                     durch Tabulatoren
+  --explain [DATEI]  gibt die Schritte aus, die das erste
+                     Rätsel lösen: Technik, Platzierungen,
+                     Streichungen und Begründung, getrennt
+                     durch Tabulatoren; das Rätsel darf auch
+                     ein Kandidatengitter sein
+  --technique NAME   mit --explain nur den nächsten Schritt
+                     dieser Technik ausgeben (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         diese Hilfe zeigen und beenden
+  --version          die Version zeigen und beenden
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn ein Rätsel nicht
+beantwortet oder die Ausgabe nicht geschrieben werden konnte,
+2 bei einer falschen Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mit „%1 --help“ erhalten Sie mehr Informationen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>die Option „%1“ nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>„%1“ ist keine Anzahl von Rätseln</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>unbekannte Stufe „%1“ (easy, medium oder hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>unbekannte Technik „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>„%1“ und „%2“ können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>„%1“ geht nur zusammen mit „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DigitCellAccessible</name>
     <message>
         <source>empty</source>
@@ -44,6 +194,135 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Die Datei ist zu groß für ein Spiel oder ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Spiele (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Rätsel in einer Zeile (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Rätsel in neun Zeilen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Spiele und Rätsel (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Das ist kein Rätsel aus 81 Feldern, jedes mit einer Ziffer von 1 bis 9 oder 0 oder . für ein leeres Feld (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Die vorgegebene %1 in %2 widerspricht einer anderen.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>Das Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>Das Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Die Datei enthält Binärdaten, kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
@@ -55,6 +334,14 @@
     <message>
         <source>&amp;Explain Next Step</source>
         <translation>&amp;Nächsten Schritt erklären</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>Rätsel &amp;bewerten</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>Erklärungs&amp;leiste</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -107,14 +394,6 @@
     <message>
         <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
         <translation>Diese Ziffern sind nicht die der Lösung: %1. Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
-    </message>
-    <message>
-        <source>Ra&amp;te Puzzle</source>
-        <translation>Rätsel &amp;bewerten</translation>
-    </message>
-    <message>
-        <source>Explanation Pa&amp;nel</source>
-        <translation>Erklärungs&amp;leiste</translation>
     </message>
 </context>
 <context>
@@ -248,6 +527,14 @@
         <translation>Für %2 bleibt nur die %1: Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block.</translation>
     </message>
     <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>In %1 passt die %2 nur in %3, also passt sie in %4 nur in %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>In %1 passen die Ziffern %2 nur in die Zellen %3, also passt die %4 nur in %5.</translation>
+    </message>
+    <message>
         <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
         <translation>Jede offene Zelle außer %1 hat nur zwei Kandidaten, also kommt dort die %2 hin: Ohne sie hätte das Rätsel zwei Lösungen.</translation>
     </message>
@@ -282,6 +569,10 @@
     <message>
         <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
         <translation>Welche Ziffer %1 auch erhält, eine der Zellen %2 enthält die %3</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Sonst bildeten die Zellen %1 ein tödliches Muster aus %2 und das Rätsel hätte zwei Lösungen</translation>
     </message>
     <message>
         <source>The cells %1 form a %2</source>
@@ -326,18 +617,6 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
-        <translation>In %1 passt die %2 nur in %3, also passt sie in %4 nur in %5.</translation>
-    </message>
-    <message>
-        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
-        <translation>In %1 passen die Ziffern %2 nur in die Zellen %3, also passt die %4 nur in %5.</translation>
-    </message>
-    <message>
-        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
-        <translation>Sonst bildeten die Zellen %1 ein tödliches Muster aus %2 und das Rätsel hätte zwei Lösungen</translation>
     </message>
 </context>
 <context>
@@ -512,6 +791,10 @@
         <source>Game Timer</source>
         <translation>Spieluhr</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -560,8 +843,62 @@
         <translation>Neues Spiel %1</translation>
     </message>
     <message>
+        <source>&amp;Open Game…</source>
+        <translation>Spiel ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>Spiel &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>„%1“ kann nicht geöffnet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>„%1“ kann nicht geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>Die Zwischenablage enthält kein Rätsel.
+%1</translation>
     </message>
 </context>
 </TS>

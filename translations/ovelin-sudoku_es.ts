@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>el sudoku no tiene solución</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>la entrada no contiene ningún sudoku</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>no es una cuadrícula de candidatos: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>el sudoku tiene más de una solución</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>la lógica sola no resuelve el sudoku</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
+Play Sudoku: new puzzles at three levels, each with one
+solution, and a solver for puzzles you type in.
+Without options the game opens its window.
+
+The puzzle commands need no display. They read puzzles from
+FILE, or from standard input without it, one per line:
+81 characters row by row, a digit for a given, 0 or . for
+an empty cell.
+
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
+                     itself when it has none), a tab and its
+                     number of solutions: 0, 1 or many
+  --generate N       print N new puzzles
+  --level LEVEL      the level of --generate: easy (the
+                     default), medium or hard
+  --rate [FILE]      print each puzzle, its rating and its
+                     hardest technique, separated by tabs
+  --explain [FILE]   print the steps that solve the first
+                     puzzle: technique, placements,
+                     eliminations and why, separated by tabs;
+                     the puzzle may also be a candidate grid
+  --technique NAME   with --explain, print only the next step
+                     of this technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         show this help and exit
+  --version          show the version and exit
+
+Exit status: 0 when all went well, 1 when a puzzle could not
+be answered or the output not written, 2 for a wrong command
+line.
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [FICHERO]
+Juega al sudoku: sudokus nuevos en tres niveles, cada uno con
+una sola solución, y un solucionador para los que usted teclee.
+Sin opciones el juego abre su ventana.
+
+Las órdenes de sudokus no necesitan pantalla. Leen los sudokus
+de FICHERO, o de la entrada estándar si no se da, uno por línea:
+81 caracteres fila a fila, una cifra para cada casilla dada,
+0 o . para una casilla vacía.
+
+  --solve [FICHERO]  escribe la solución de cada sudoku (el
+                     propio sudoku si no tiene ninguna), un
+                     tabulador y su número de soluciones:
+                     0, 1 o many
+  --generate N       escribe N sudokus nuevos
+  --level NIVEL      el nivel de --generate: easy (por
+                     omisión), medium o hard
+  --rate [FICHERO]   escribe cada sudoku, su puntuación y su
+                     técnica más difícil, separados por
+                     tabuladores
+  --explain [FICHERO]
+                     escribe los pasos que resuelven el primer
+                     sudoku: técnica, colocaciones,
+                     eliminaciones y por qué, separados por
+                     tabuladores; también puede ser una
+                     cuadrícula de candidatos
+  --technique NOMBRE con --explain, escribe solo el siguiente
+                     paso de esta técnica (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         muestra esta ayuda y termina
+  --version          muestra la versión y termina
+
+Estado de salida: 0 si todo fue bien, 1 si no se pudo responder
+a un sudoku o escribir la salida, 2 si la línea de órdenes es
+incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>«%1» no es un número de sudokus</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>nivel desconocido «%1» (easy, medium o hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>técnica desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>«%1» y «%2» no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>«%1» solo va con «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+</context>
+<context>
     <name>DigitCellAccessible</name>
     <message>
         <source>empty</source>
@@ -44,6 +195,135 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>El archivo es demasiado grande para una partida o un sudoku.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Partidas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Sudokus en una línea (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Sudokus en nueve líneas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Partidas y sudokus (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>No es un sudoku de 81 casillas, cada una con una cifra del 1 al 9, o 0 o . si está vacía (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>La cifra dada %1 en %2 choca con otra.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>El sudoku no tiene solución.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>El sudoku tiene más de una solución.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>El archivo contiene datos binarios, no un sudoku.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>El portapapeles no contiene texto.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
@@ -55,6 +335,14 @@
     <message>
         <source>&amp;Explain Next Step</source>
         <translation>&amp;Explicar el siguiente paso</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>&amp;Valorar el sudoku</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>Panel de e&amp;xplicación</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -107,14 +395,6 @@
     <message>
         <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
         <translation>Estas cifras no son las de la solución: %1. Quítalas antes de pedir el siguiente paso.</translation>
-    </message>
-    <message>
-        <source>Ra&amp;te Puzzle</source>
-        <translation>&amp;Valorar el sudoku</translation>
-    </message>
-    <message>
-        <source>Explanation Pa&amp;nel</source>
-        <translation>Panel de e&amp;xplicación</translation>
     </message>
 </context>
 <context>
@@ -248,6 +528,14 @@
         <translation>Solo queda el %1 para %2: todas las demás cifras ya están en su fila, columna o bloque.</translation>
     </message>
     <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>En %1, el %2 solo cabe en %3, así que en %4 solo cabe en %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>En %1, las cifras %2 solo caben en las casillas %3, así que el %4 solo cabe en %5.</translation>
+    </message>
+    <message>
         <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
         <translation>Todas las casillas libres salvo %1 tienen solo dos candidatos, así que lleva el %2: sin él, el sudoku tendría dos soluciones.</translation>
     </message>
@@ -282,6 +570,10 @@
     <message>
         <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
         <translation>Tome %1 la cifra que tome, una de las casillas %2 lleva el %3</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Si no, las casillas %1 formarían un patrón mortal de %2 y el sudoku tendría dos soluciones</translation>
     </message>
     <message>
         <source>The cells %1 form a %2</source>
@@ -326,18 +618,6 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
-        <translation>En %1, el %2 solo cabe en %3, así que en %4 solo cabe en %5.</translation>
-    </message>
-    <message>
-        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
-        <translation>En %1, las cifras %2 solo caben en las casillas %3, así que el %4 solo cabe en %5.</translation>
-    </message>
-    <message>
-        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
-        <translation>Si no, las casillas %1 formarían un patrón mortal de %2 y el sudoku tendría dos soluciones</translation>
     </message>
 </context>
 <context>
@@ -512,6 +792,10 @@
         <source>Game Timer</source>
         <translation>Reloj de la partida</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -560,8 +844,62 @@
         <translation>Nueva partida %1</translation>
     </message>
     <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Abrir partida…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Guardar partida como…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copiar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>&amp;Pegar sudoku</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>No se puede abrir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Guardar partida como</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>No se puede escribir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>El portapapeles no contiene ningún sudoku.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>la grille n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>aucune grille dans l’entrée</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>ce n’est pas une grille de candidats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>la grille a plus d’une solution</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>la logique seule ne résout pas la grille</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
+Play Sudoku: new puzzles at three levels, each with one
+solution, and a solver for puzzles you type in.
+Without options the game opens its window.
+
+The puzzle commands need no display. They read puzzles from
+FILE, or from standard input without it, one per line:
+81 characters row by row, a digit for a given, 0 or . for
+an empty cell.
+
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
+                     itself when it has none), a tab and its
+                     number of solutions: 0, 1 or many
+  --generate N       print N new puzzles
+  --level LEVEL      the level of --generate: easy (the
+                     default), medium or hard
+  --rate [FILE]      print each puzzle, its rating and its
+                     hardest technique, separated by tabs
+  --explain [FILE]   print the steps that solve the first
+                     puzzle: technique, placements,
+                     eliminations and why, separated by tabs;
+                     the puzzle may also be a candidate grid
+  --technique NAME   with --explain, print only the next step
+                     of this technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         show this help and exit
+  --version          show the version and exit
+
+Exit status: 0 when all went well, 1 when a puzzle could not
+be answered or the output not written, 2 for a wrong command
+line.
+</source>
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [FICHIER]
+Jouez au sudoku&#xa0;: de nouvelles grilles à trois niveaux, chacune
+avec une seule solution, et un solveur pour les grilles que vous
+saisissez. Sans option, le jeu ouvre sa fenêtre.
+
+Les commandes de grilles n’ont pas besoin d’écran. Elles lisent
+les grilles dans FICHIER, ou sinon sur l’entrée standard, une par
+ligne&#xa0;: 81 caractères ligne après ligne, un chiffre pour une case
+donnée, 0 ou . pour une case vide.
+
+  --solve [FICHIER]  écrit la solution de chaque grille (la
+                     grille elle-même si elle n’en a pas), une
+                     tabulation et son nombre de solutions&#xa0;:
+                     0, 1 ou many
+  --generate N       écrit N nouvelles grilles
+  --level NIVEAU     le niveau de --generate&#xa0;: easy (par
+                     défaut), medium ou hard
+  --rate [FICHIER]   écrit chaque grille, sa note et sa
+                     technique la plus difficile, séparées par
+                     des tabulations
+  --explain [FICHIER]
+                     écrit les étapes qui résolvent la première
+                     grille&#xa0;: technique, placements,
+                     éliminations et raison, séparés par des
+                     tabulations&#xa0;; la grille peut aussi être
+                     une grille de candidats
+  --technique NOM    avec --explain, n’écrit que la prochaine
+                     étape de cette technique (hidden-single,
+                     x-wing, xy-chain, ...)
+  -h, --help         affiche cette aide et quitte
+  --version          affiche la version et quitte
+
+Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 si une grille
+n’a pas pu être traitée ou la sortie écrite, 2 pour une ligne de
+commande incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de grilles</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>niveau inconnu «&#xa0;%1&#xa0;» (easy, medium ou hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>technique inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>DigitCellAccessible</name>
     <message>
         <source>empty</source>
@@ -44,6 +195,135 @@
     </message>
 </context>
 <context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Le fichier est trop grand pour une partie ou une grille.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Parties (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Grilles sur une ligne (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Grilles sur neuf lignes (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Parties et grilles (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Ce n’est pas une grille de 81 cases, chacune un chiffre de 1 à 9, ou 0 ou . pour une case vide (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Le chiffre donné %1 en %2 est en conflit avec un autre.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>La grille n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>La grille a plus d’une solution.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Le fichier contient des données binaires, pas une grille.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Ovelin Sudoku by Verodane</source>
@@ -57,12 +337,20 @@
         <translation>&amp;Expliquer l&apos;étape suivante</translation>
     </message>
     <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>É&amp;valuer la grille</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>&amp;Panneau d&apos;explication</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>The board is complete: there is no next step.</source>
-        <translation>La grille est complète&#xa0;: il n&apos;y a pas d&apos;étape suivante.</translation>
+        <translation>La grille est complète : il n&apos;y a pas d&apos;étape suivante.</translation>
     </message>
     <message>
         <source>This puzzle has no solution, so no step follows from it.</source>
@@ -78,11 +366,11 @@
     </message>
     <message>
         <source>This puzzle is already solved: it needs no step.</source>
-        <translation>Cette grille est déjà résolue&#xa0;: elle ne demande aucune étape.</translation>
+        <translation>Cette grille est déjà résolue : elle ne demande aucune étape.</translation>
     </message>
     <message>
         <source>This puzzle rates %1; its hardest technique is %2.</source>
-        <translation>Cette grille est notée %1&#xa0;; sa technique la plus difficile est %2.</translation>
+        <translation>Cette grille est notée %1 ; sa technique la plus difficile est %2.</translation>
     </message>
     <message>
         <source>This puzzle has no solution, so it has no rating.</source>
@@ -98,7 +386,7 @@
     </message>
     <message>
         <source>The %1 in %2 is not the solution&apos;s digit: take it out before asking for the next step.</source>
-        <translation>Le %1 de %2 n&apos;est pas le chiffre de la solution&#xa0;: retirez-le avant de demander l&apos;étape suivante.</translation>
+        <translation>Le %1 de %2 n&apos;est pas le chiffre de la solution : retirez-le avant de demander l&apos;étape suivante.</translation>
     </message>
     <message>
         <source>the %1 in %2</source>
@@ -106,15 +394,7 @@
     </message>
     <message>
         <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
-        <translation>Ces chiffres ne sont pas ceux de la solution&#xa0;: %1. Retirez-les avant de demander l&apos;étape suivante.</translation>
-    </message>
-    <message>
-        <source>Ra&amp;te Puzzle</source>
-        <translation>É&amp;valuer la grille</translation>
-    </message>
-    <message>
-        <source>Explanation Pa&amp;nel</source>
-        <translation>&amp;Panneau d&apos;explication</translation>
+        <translation>Ces chiffres ne sont pas ceux de la solution : %1. Retirez-les avant de demander l&apos;étape suivante.</translation>
     </message>
 </context>
 <context>
@@ -245,11 +525,19 @@
     </message>
     <message>
         <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
-        <translation>Il ne reste que le %1 pour %2&#xa0;: tous les autres chiffres sont déjà dans sa ligne, sa colonne ou son bloc.</translation>
+        <translation>Il ne reste que le %1 pour %2 : tous les autres chiffres sont déjà dans sa ligne, sa colonne ou son bloc.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>Dans %1, le %2 ne va que dans %3, donc dans %4 il ne va que dans %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3, donc le %4 ne va que dans %5.</translation>
     </message>
     <message>
         <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
-        <translation>Toutes les cases libres sauf %1 n&apos;ont que deux candidats, donc elle prend le %2&#xa0;: sans lui, la grille aurait deux solutions.</translation>
+        <translation>Toutes les cases libres sauf %1 n&apos;ont que deux candidats, donc elle prend le %2 : sans lui, la grille aurait deux solutions.</translation>
     </message>
     <message>
         <source>A chain through %1 shows that %2.</source>
@@ -282,6 +570,10 @@
     <message>
         <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
         <translation>Quel que soit le chiffre de %1, l&apos;une des cases %2 contient le %3</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Sinon, les cases %1 formeraient un motif mortel de %2 et la grille aurait deux solutions</translation>
     </message>
     <message>
         <source>The cells %1 form a %2</source>
@@ -326,18 +618,6 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
-        <translation>Dans %1, le %2 ne va que dans %3, donc dans %4 il ne va que dans %5.</translation>
-    </message>
-    <message>
-        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
-        <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3, donc le %4 ne va que dans %5.</translation>
-    </message>
-    <message>
-        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
-        <translation>Sinon, les cases %1 formeraient un motif mortel de %2 et la grille aurait deux solutions</translation>
     </message>
 </context>
 <context>
@@ -512,6 +792,10 @@
         <source>Game Timer</source>
         <translation>Chronomètre de la partie</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -560,8 +844,62 @@
         <translation>Nouvelle partie %1</translation>
     </message>
     <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Ouvrir une partie…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Enregistrer la partie sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copier la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Co&amp;ller la grille</translation>
+    </message>
+    <message>
         <source>&amp;Game</source>
         <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;».
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;».
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Coller la grille</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>Le presse-papiers ne contient pas de grille.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -108,7 +108,11 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
 
     EXPECT_EQ(itemNames(SudokuMain->SudokuMainMenu),
               QStringList({"File", "Game", "Window", "Help"}));
-    EXPECT_EQ(itemNames(SudokuMain->File1), QStringList({"New", "Exit"}));
+    EXPECT_EQ(itemNames(SudokuMain->File1),
+              QStringList({"New", "Open Game…", "Save Game As…", "Exit"}));
+    EXPECT_EQ(itemNames(SudokuMain->Game1),
+              QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "Explain Next Step",
+                           "Rate Puzzle", "Explanation Panel"}));
     EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
     EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));
 }

@@ -198,6 +198,8 @@ private:
     void paste();
     void drop();
     void useMenu();
+    void undoOrRedo();
+    void pastePuzzle();
     void useTitleBar();
     void useSystemMenu();
 
@@ -208,6 +210,7 @@ private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(chooser); }
     bool chance(int percent) { return pick(100) < percent; }
     WatchedGame *pickOpenGame();
+    WatchedGame *watchedActiveGame();
     DigitCell *pickCell(const TSudokuChild *game);
     static int cellIndex(const TSudokuChild *game, const QWidget *widget);
 
@@ -278,7 +281,7 @@ void EventStormTest::watch(TSudokuChild *game)
     w->game = game;
     w->window = game->subWindow();
     w->slot = slotOf(game);
-    const Sudoku *puzzle = GamePuzzles[w->slot];
+    const Sudoku *puzzle = GamePuzzles[w->slot].get();
     std::copy(std::begin(puzzle->board), std::end(puzzle->board), w->board.begin());
     games.push_back(std::move(watched));
     // A completed board holds the program still; a storm needs only that it comes back.
@@ -332,7 +335,11 @@ void EventStormTest::closeModalBox()
     if (!modal)
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        violation(QStringLiteral("an error box showed \"%1\"").arg(box->text()));
+        // A clipboard text that is no puzzle is refused in a box of its own.
+        const bool refusedPaste = box->icon() == QMessageBox::Warning &&
+                                  box->text().startsWith("The clipboard holds no puzzle.");
+        if (!refusedPaste)
+            violation(QStringLiteral("an error box showed \"%1\"").arg(box->text()));
         box->button(QMessageBox::Ok)->click();
     } else if (modal == AboutVelmora) {
         clickAt(AboutVelmora->OKButton);
@@ -348,6 +355,7 @@ void EventStormTest::playOneEvent()
         {4, &EventStormTest::paste},          {4, &EventStormTest::drop},
         {3, &EventStormTest::useMenu},        {4, &EventStormTest::useTitleBar},
         {1, &EventStormTest::useSystemMenu},     {6, &EventStormTest::typeAlong},
+        {4, &EventStormTest::undoOrRedo},        {2, &EventStormTest::pastePuzzle},
     };
     int total = 0;
     for (const auto &entry : weighted)
@@ -370,6 +378,16 @@ WatchedGame *EventStormTest::pickOpenGame()
             open.push_back(g.get());
     }
     return open.empty() ? nullptr : open[pick(static_cast<int>(open.size()))];
+}
+
+WatchedGame *EventStormTest::watchedActiveGame()
+{
+    TSudokuChild *active = activeGame();
+    for (const auto &g : games) {
+        if (g->game == active && !g->isClosed())
+            return g.get();
+    }
+    return nullptr;
 }
 
 int EventStormTest::cellIndex(const TSudokuChild *game, const QWidget *widget)
@@ -587,6 +605,37 @@ void EventStormTest::useMenu()
     chooseFromMenu(menu, action);
 }
 
+// The history keys, wherever the focus is; they change the active game's board only.
+void EventStormTest::undoOrRedo()
+{
+    if (WatchedGame *active = watchedActiveGame())
+        active->boardCommand = true;
+    const QList<QKeyCombination> keys = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
+                                         Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    const QKeyCombination key = keys.at(pick(keys.size()));
+    sendKey(key.key(), QString(), key.keyboardModifiers());
+}
+
+// Game > Paste Puzzle with a text that is a puzzle or, more often, is not; a refused text
+// leaves the board as it was.
+void EventStormTest::pastePuzzle()
+{
+    static const QStringList texts = {
+        "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+        "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....",
+        "", "12", QString(81, '.'),
+        "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4.....",
+        "44....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......"};
+    const int choice = pick(texts.size());
+    QApplication::clipboard()->setText(texts.at(choice));
+    if (WatchedGame *active = watchedActiveGame(); active && choice < 2)
+        active->boardCommand = true;
+    eventText = QStringLiteral("menu Paste Puzzle with \"%1\"").arg(texts.at(choice));
+    clickAt(SudokuMain->SudokuMainMenu,
+            SudokuMain->SudokuMainMenu->actionGeometry(SudokuMain->Game1->menuAction()).center());
+    chooseFromMenu(SudokuMain->Game1, SudokuMain->PastePuzzle1);
+}
+
 void EventStormTest::chooseFromMenu(QMenu *menu, QAction *action)
 {
     if (!menu->isVisible()) {
@@ -689,11 +738,12 @@ void EventStormTest::snapshot()
 {
     for (const auto &g : games) {
         g->boardCommand = false;
-        const Sudoku *puzzle = GamePuzzles[g->slot];
-        std::copy(std::begin(puzzle->board), std::end(puzzle->board), g->board.begin());
         g->fixedDigits.fill(0);
+        // A closed window's game has gone with it.
         if (g->isClosed())
             continue;
+        const Sudoku *puzzle = GamePuzzles[g->slot].get();
+        std::copy(std::begin(puzzle->board), std::end(puzzle->board), g->board.begin());
         for (int index = 0; index < 81; ++index) {
             const DigitCell *c = cell(g->game, index / 9, index % 9);
             if (c->isReadOnly() && puzzle->board[index] != 0)
@@ -733,13 +783,17 @@ void EventStormTest::checkInvariants()
     if (!isProgramText(statusText()))
         violation(QStringLiteral("the status bar shows \"%1\"").arg(statusText()));
     for (const auto &g : games) {
-        const Sudoku *puzzle = GamePuzzles[g->slot];
+        if (g->isClosed()) {
+            if (!g->window && GamePuzzles[g->slot])
+                violation(
+                    QStringLiteral("slot %1 kept the game of its closed window").arg(g->slot));
+            continue;
+        }
+        const Sudoku *puzzle = GamePuzzles[g->slot].get();
         const bool boardChanged =
             !std::equal(g->board.begin(), g->board.end(), std::begin(puzzle->board));
         if (boardChanged && !g->boardCommand)
             violation(QStringLiteral("the board of slot %1 changed").arg(g->slot));
-        if (g->isClosed())
-            continue;
         for (int index = 0; index < 81; ++index) {
             const DigitCell *c = cell(g->game, index / 9, index % 9);
             const QString where = QStringLiteral("%1 of slot %2").arg(c->objectName()).arg(g->slot);

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-// While a scope of this class lives, the two sources a new puzzle draws its seed from, the
-// random device and the system clock, give a sequence that follows from the given seed, so a
-// test that plays many puzzles can play the same ones again. The test binary is linked with
-// both sources wrapped; outside such a scope they pass through to the real ones.
+// While a scope of this class lives, every new puzzle and every Help draw their seeds from a
+// sequence that follows from the given seed, so a test that plays many puzzles can play the
+// same ones again.
 class FixedRandomness
 {
 public:

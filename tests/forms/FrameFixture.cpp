@@ -9,7 +9,7 @@ void FrameFixture::SetUp()
     ResetGameTable();
     SudokuMain = new TSudokuMain;
     SudokuMain->Timer1->stop();
-    firstGame = new TSudokuChild(SudokuMain->MdiArea);
+    firstGame = SudokuMain->createGameWindow();
     AboutVelmora = new TAboutVelmora;
     SudokuMain->show();
     SudokuMain->activateWindow();
@@ -43,7 +43,7 @@ DigitCell *FrameFixture::cell(const TSudokuChild *game, int row, int col)
     return game->PanelTablero->findChild<DigitCell *>(QStringLiteral("Memo%1%2").arg(row).arg(col));
 }
 
-Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)]; }
+Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)].get(); }
 
 int16_t FrameFixture::slotOf(const TSudokuChild *game)
 {

@@ -65,7 +65,8 @@ TEST_F(GameWindowsTest, WindowsTakeSlotsInOpeningOrderAndTheLookupFindsEachOpenO
 
     closeGame(second);
     EXPECT_TRUE(GameWindows[1].isNull());
-    EXPECT_NE(GamePuzzles[1], nullptr);
+    EXPECT_EQ(GamePuzzles[1], nullptr);
+    EXPECT_EQ(GameCells[2][7][1], nullptr);
 
     TSudokuChild *fourth = openNewGame();
     ASSERT_NE(fourth, nullptr);

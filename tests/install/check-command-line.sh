@@ -4,39 +4,168 @@
 set -uo pipefail
 program=$1
 version=$2
+data=$(cd "$(dirname "$0")/../data" && pwd)
 failures=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# Whether a file matches an extended pattern; an empty pattern wants an empty file.
+# What a call reads on standard input, where its standard output goes and the language of
+# its desktop; set them for one call: stdin_text=... expect ...
+stdin_text=''
+stdout_file=''
+desktop_language=''
+
+# Whether a file matches an extended pattern; an empty pattern wants an empty file, a
+# single * takes anything.
 matches() { # file pattern
+  if [ "$2" = '*' ]; then return 0; fi
   if [ -z "$2" ]; then [ ! -s "$1" ]; else grep -Eq -- "$2" "$1"; fi
 }
 
-# Runs the program without a display and checks its exit code and what it printed.
+# Runs the program without a display, in English unless a language is given, and checks its
+# exit code and what it printed.
 expect() { # code stdout-pattern stderr-pattern arguments...
   local code=$1 out_pattern=$2 err_pattern=$3
   shift 3
   local out err status
-  out=$(mktemp) err=$(mktemp)
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out" 2>"$err"
+  out=$(mktemp -p "$work") err=$(mktemp -p "$work")
+  printf '%s' "$stdin_text" |
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+      LANG=C.UTF-8 $desktop_language "$program" "$@" >"${stdout_file:-$out}" 2>"$err"
   status=$?
   if [ "$status" -ne "$code" ] || ! matches "$out" "$out_pattern" || ! matches "$err" "$err_pattern"; then
-    echo "FAIL: ovelin-sudoku $* exited $status (wanted $code)"
+    echo "FAIL: ${desktop_language:+$desktop_language }ovelin-sudoku $* ${stdout_file:+>$stdout_file }exited $status (wanted $code)"
     echo "  stdout: $(cat "$out")"
     echo "  stderr: $(cat "$err")"
     failures=$((failures + 1))
   else
-    echo "ok: ovelin-sudoku $*"
+    echo "ok: ${desktop_language:+$desktop_language }ovelin-sudoku $* ${stdout_file:+>$stdout_file}"
   fi
-  rm -f "$out" "$err"
 }
 
+T=$'\t'
+# Puzzles: one solution (and that solution), none (two 4s in the first row), many (empty).
+unique='4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
+unique_solution='417369825632158947958724316825437169791586432346912758289643571573291684164875293'
+clashing='4...4.8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......'
+# Two solutions: the 1s and 3s of a rectangle of four cells can change places.
+two_solutions='4.7.698256.2.58947958724316825437169791586432346912758289643571573291684164875293'
+empty=$(printf '.%.0s' {1..81})
+# Solved by hidden singles, the hardest one in a row or a column.
+easy='873.95.4....3...5..5.2..8392........1.7....9.6.574...8318..9.6.7...2.5.45..876.13'
+# A candidate grid whose only open cell is r1c1, which must hold 1.
+solved_rows=(123456789 456789123 789123456 214365897 365897214 897214365 531642978 648971532 972538641)
+candidate_grid="123456789 $(echo "${solved_rows[*]}" | sed 's/./& /g' | cut -c3-)"
+mkdir "$work/directory"
+printf '%s\n' "$unique" "$easy" >"$work/puzzles.txt"
+
+# The help, the version and what a wrong command line gets.
 expect 0 "^ovelin-sudoku ${version//./\\.}\$" '' --version
 expect 0 '^Usage: ovelin-sudoku \[OPTION\]' '' --help
 expect 0 '--version +show the version' '' -h
+for option in --solve --generate --level --rate --explain --technique --help --version; do
+  expect 0 "^ +(-h, )?$option( |\$)" '' --help
+done
+expect 0 '^Usage: ovelin-sudoku' '' --solve --help
 expect 0 '^ovelin-sudoku ' '' -platform offscreen --version
+expect 0 '^ovelin-sudoku ' '' --style=fusion --version
 expect 2 '' "^ovelin-sudoku: unknown option '--bogus'\$" --bogus
 expect 2 '' "^Try 'ovelin-sudoku --help' for more information\.\$" --bogus
-expect 2 '' "unknown option 'puzzle.txt'" puzzle.txt
-expect 2 '' "unknown option '-platform'" -platform
+expect 2 '' "^ovelin-sudoku: unknown option '--bogus'\$" --version --bogus
+expect 2 '' "^ovelin-sudoku: unknown option '--bogus'\$" --bogus --version
+expect 2 '' "^ovelin-sudoku: unknown option '--bogus'\$" --help --bogus
+expect 2 '' "^ovelin-sudoku: unknown option '-x'\$" -x
+expect 2 '' "^ovelin-sudoku: unexpected argument 'puzzle.txt'\$" puzzle.txt
+expect 2 '' "^ovelin-sudoku: unexpected argument 'puzzle.txt'\$" --version puzzle.txt
+expect 2 '' "^ovelin-sudoku: unexpected argument 'more.txt'\$" --solve one.txt more.txt
+expect 2 '' "^ovelin-sudoku: unexpected argument '3'\$" --generate 2 3
+expect 2 '' "^ovelin-sudoku: option '-platform' needs a value\$" -platform
+expect 2 '' "^ovelin-sudoku: option '--generate' needs a value\$" --generate
+expect 2 '' "^ovelin-sudoku: option '--solve' takes no value\$" --solve=file.txt
+expect 2 '' "^ovelin-sudoku: option '--version' takes no value\$" --version=2
+expect 2 '' "^ovelin-sudoku: 'x' is not a number of puzzles\$" --generate x
+expect 2 '' "^ovelin-sudoku: '0' is not a number of puzzles\$" --generate=0
+expect 2 '' "^ovelin-sudoku: unknown level 'extreme'" --generate 1 --level extreme
+expect 2 '' "^ovelin-sudoku: unknown technique 'guessing'\$" --explain --technique guessing
+expect 2 '' "^ovelin-sudoku: '--solve' and '--rate' cannot be used together\$" --solve --rate
+expect 2 '' "^ovelin-sudoku: '--version' and '--generate' cannot be used together\$" --version --generate 1
+expect 2 '' "^ovelin-sudoku: '--level' goes only with '--generate'\$" --solve --level hard
+expect 2 '' "^ovelin-sudoku: '--technique' goes only with '--explain'\$" --rate --technique x-wing
+
+# Qt's own options go on to the game, which is still running when it is stopped.
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 "$program" -platform offscreen -session 1234 \
+  -style Fusion --reverse >/dev/null 2>"$work/game.txt"
+status=$?
+if [ "$status" -ne 124 ]; then
+  echo "FAIL: ovelin-sudoku with Qt's options exited $status instead of playing"
+  cat "$work/game.txt"
+  failures=$((failures + 1))
+else
+  echo "ok: ovelin-sudoku -platform offscreen -session 1234 -style Fusion --reverse plays"
+fi
+
+# The texts follow the desktop's language.
+desktop_language=LANGUAGE=fr expect 0 '^Utilisation.*ovelin-sudoku' '' --help
+desktop_language=LANG=de_DE.UTF-8 expect 0 '^Aufruf: ovelin-sudoku' '' --help
+desktop_language=LANG=de_DE.UTF-8 expect 2 '' '^ovelin-sudoku: unbekannte Option „--bogus“$' --version --bogus
+desktop_language=LC_ALL=es_ES.UTF-8 expect 2 '' '^ovelin-sudoku: argumento inesperado «puzzle.txt»$' puzzle.txt
+desktop_language=LANGUAGE=fr stdin_text="x$unique" expect 1 '' '^ovelin-sudoku: ligne 1.{1,2}: ' --solve
+
+# Output that cannot be written is an error, whatever was asked.
+stdout_file=/dev/full expect 1 '' '^ovelin-sudoku: cannot write the output: ' --help
+stdout_file=/dev/full expect 1 '' '^ovelin-sudoku: cannot write the output: ' --version
+stdout_file=/dev/full expect 1 '' '^ovelin-sudoku: cannot write the output: ' --generate 2
+stdout_file=/dev/full stdin_text="$unique" expect 1 '' '^ovelin-sudoku: cannot write the output: ' --solve
+desktop_language=LANG=de_DE.UTF-8 stdout_file=/dev/full expect 1 '' 'Ausgabe kann nicht geschrieben' --help
+
+# Solving: the solution (or the puzzle) and the count; a malformed line is reported with its
+# number and the others are still answered.
+stdin_text="$unique" expect 0 "^$unique_solution${T}1\$" '' --solve
+stdin_text="$clashing" expect 0 "^$clashing${T}0\$" '' --solve
+stdin_text="$empty" expect 0 "^[1-9]{81}${T}many\$" '' --solve
+stdin_text=$'\n'"${unique//./0}"$'\r\n\n' expect 0 "^$unique_solution${T}1\$" '' --solve
+stdin_text=$'abc\n'"$unique"$'\n'"${unique:1}"$'\n' expect 1 "^$unique_solution${T}1\$" \
+  '^ovelin-sudoku: line 1: unexpected character .a. at position 1$' --solve
+stdin_text=$'abc\n'"$unique"$'\n'"${unique:1}"$'\n' expect 1 '*' \
+  '^ovelin-sudoku: line 3: line has 80 characters, expected 81$' --solve
+stdin_text=$'\x01\x02' expect 1 '' '^ovelin-sudoku: line 1: unexpected byte 0x01 at position 1$' --solve
+expect 0 "^$unique_solution${T}1\$" '' --solve "$work/puzzles.txt"
+expect 0 "^[1-9]{81}${T}1\$" '' --solve "$data/top95.txt"
+expect 1 '' "^ovelin-sudoku: cannot read '$work/missing.txt': No such file or directory\$" --solve "$work/missing.txt"
+expect 1 '' "^ovelin-sudoku: cannot read '$work/directory': Is a directory\$" --rate "$work/directory"
+
+# Generating: new puzzles, each with one solution.
+expect 0 '^[.1-9]{81}$' '' --generate 3 --level hard
+"$program" --generate 4 --level medium >"$work/generated.txt" 2>&1
+"$program" --solve "$work/generated.txt" >"$work/generated-solved.txt" 2>&1
+if [ "$(grep -c "${T}1\$" "$work/generated-solved.txt")" -ne 4 ] ||
+  [ "$(sort -u "$work/generated.txt" | wc -l)" -ne 4 ]; then
+  echo "FAIL: --generate 4 --level medium gave other than four different puzzles with one solution each"
+  cat "$work/generated.txt" "$work/generated-solved.txt"
+  failures=$((failures + 1))
+else
+  echo "ok: ovelin-sudoku --generate 4 --level medium gives four puzzles with one solution each"
+fi
+
+# Rating: the puzzle, its rating and its hardest technique; a puzzle without one solution
+# has no rating.
+stdin_text="$easy" expect 0 "^$easy${T}1\\.5${T}hidden-single\$" '' --rate
+stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 "^$easy${T}1\\.5${T}hidden-single\$" \
+  '^ovelin-sudoku: line 1: the puzzle has more than one solution$' --rate
+stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 '*' \
+  '^ovelin-sudoku: line 3: the puzzle has no solution$' --rate
+
+# Explaining: one step a line, of the first puzzle or candidate grid only.
+stdin_text="$easy" expect 0 "^[a-z-]+${T}r[1-9]c[1-9]=[1-9](${T}| ).*${T}[A-Z].*\$" '' --explain
+stdin_text="$easy"$'\nnonsense' expect 0 "^hidden-single${T}r[1-9]c[1-9]=[1-9]${T}${T}In (box|row|column) [1-9] " '' \
+  --explain --technique hidden-single
+stdin_text="$candidate_grid" expect 0 "^(full-house|naked-single|hidden-single)${T}r1c1=1${T}${T}" '' --explain
+stdin_text="$candidate_grid" expect 0 '' '' --explain --technique x-wing
+stdin_text=$'\n\n' expect 1 '' '^ovelin-sudoku: no puzzle in the input$' --explain
+stdin_text=$'\n'"${unique:1}" expect 1 '' '^ovelin-sudoku: line 2: line has 80 characters, expected 81$' --explain
+stdin_text="${candidate_grid:0:100}" expect 1 '' '^ovelin-sudoku: not a candidate grid: ' --explain
+stdin_text="$clashing" expect 1 '' '^ovelin-sudoku: line 1: the puzzle has no solution$' --explain
+stdin_text="$two_solutions" expect 1 '*' '^ovelin-sudoku: logic alone does not solve the puzzle$' --explain
+stdin_text="$two_solutions" expect 0 "${T}many\$" '' --solve
 
 [ "$failures" -eq 0 ]

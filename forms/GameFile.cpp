@@ -1,0 +1,359 @@
+#include "GameFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <limits>
+
+const QString GameFile::FormatName = QStringLiteral("Ovelin Sudoku game");
+
+namespace {
+
+using CellKind = GameState::CellKind;
+
+const QStringList LevelNames = {QStringLiteral("easy"), QStringLiteral("medium"),
+                                QStringLiteral("hard")};
+
+QString kindName(CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Given:
+        return QStringLiteral("given");
+    case CellKind::Revealed:
+        return QStringLiteral("revealed");
+    case CellKind::Confirmed:
+        return QStringLiteral("confirmed");
+    case CellKind::Open:
+        break;
+    }
+    return QStringLiteral("open");
+}
+
+std::optional<CellKind> kindNamed(const QString &name)
+{
+    for (CellKind kind :
+         {CellKind::Open, CellKind::Given, CellKind::Revealed, CellKind::Confirmed}) {
+        if (kindName(kind) == name)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QString gridText(const std::array<int16_t, 81> &grid)
+{
+    QString text;
+    for (int16_t digit : grid)
+        text += QChar(u'0' + digit);
+    return text;
+}
+
+// Cells are named for the player as on the board, from row 1, column 1.
+QString placeOf(int index)
+{
+    return GameFile::tr("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
+}
+
+bool arePeers(int a, int b)
+{
+    const int rowA = a / 9, colA = a % 9, rowB = b / 9, colB = b % 9;
+    return rowA == rowB || colA == colB || (rowA / 3 == rowB / 3 && colA / 3 == colB / 3);
+}
+
+// Reads the fields of a game one by one; the first fault it meets becomes the reason the
+// file is refused, and every later read is skipped.
+class FieldReader
+{
+public:
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+
+    QJsonValue field(const QJsonObject &object, const QString &key, const QString &name)
+    {
+        if (!ok())
+            return {};
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            error = GameFile::tr("The field \"%1\" is missing.").arg(name);
+        return value;
+    }
+
+    bool wrongType(const QString &name)
+    {
+        error = GameFile::tr("The field \"%1\" has the wrong type.").arg(name);
+        return false;
+    }
+
+    QJsonObject object(const QJsonObject &parent, const QString &key)
+    {
+        const QJsonValue value = field(parent, key, key);
+        if (ok() && !value.isObject())
+            wrongType(key);
+        return value.toObject();
+    }
+
+    bool boolean(const QJsonObject &object, const QString &key, const QString &name, bool &to)
+    {
+        const QJsonValue value = field(object, key, name);
+        if (!ok())
+            return false;
+        if (!value.isBool())
+            return wrongType(name);
+        to = value.toBool();
+        return true;
+    }
+
+    template <typename Integer>
+    bool integer(const QJsonObject &object, const QString &key, const QString &name, int64_t lowest,
+                 int64_t highest, Integer &to)
+    {
+        const QJsonValue value = field(object, key, name);
+        if (!ok())
+            return false;
+        const double number = value.toDouble();
+        if (!value.isDouble() || number != static_cast<double>(static_cast<int64_t>(number)))
+            return wrongType(name);
+        const auto whole = static_cast<int64_t>(number);
+        if (whole < lowest || whole > highest) {
+            error = GameFile::tr("The field \"%1\" holds %2, outside %3 to %4.")
+                        .arg(name)
+                        .arg(whole)
+                        .arg(lowest)
+                        .arg(highest);
+            return false;
+        }
+        to = static_cast<Integer>(whole);
+        return true;
+    }
+
+    bool text(const QJsonObject &object, const QString &key, const QString &name, QString &to)
+    {
+        const QJsonValue value = field(object, key, name);
+        if (!ok())
+            return false;
+        if (!value.isString())
+            return wrongType(name);
+        to = value.toString();
+        return true;
+    }
+
+    bool grid(const QJsonObject &object, const QString &key, std::array<int16_t, 81> &to)
+    {
+        QString digits;
+        if (!text(object, key, key, digits))
+            return false;
+        if (digits.size() != 81) {
+            error = GameFile::tr("The field \"%1\" holds %2 cells instead of 81.")
+                        .arg(key)
+                        .arg(digits.size());
+            return false;
+        }
+        for (int index = 0; index < 81; ++index) {
+            const QChar digit = digits.at(index);
+            if (digit < u'0' || digit > u'9') {
+                error =
+                    GameFile::tr("The field \"%1\" holds \"%2\" at %3, not a digit from 0 to 9.")
+                        .arg(key, digit, placeOf(index));
+                return false;
+            }
+            to[index] = static_cast<int16_t>(digit.unicode() - u'0');
+        }
+        return true;
+    }
+
+    bool unknownValue(const QString &name, const QString &value)
+    {
+        error = GameFile::tr("The field \"%1\" holds the unknown value \"%2\".").arg(name, value);
+        return false;
+    }
+};
+
+bool readCell(FieldReader &reader, const QJsonValue &value, int index, GameState::Cell &cell)
+{
+    const QString name = QStringLiteral("cells[%1]").arg(index);
+    if (!value.isObject())
+        return reader.wrongType(name);
+    const QJsonObject object = value.toObject();
+    QString kind;
+    if (!reader.integer(object, QStringLiteral("digit"), name + QStringLiteral(".digit"), 0, 9,
+                        cell.digit) ||
+        !reader.text(object, QStringLiteral("state"), name + QStringLiteral(".state"), kind))
+        return false;
+    const std::optional<CellKind> known = kindNamed(kind);
+    if (!known)
+        return reader.unknownValue(name + QStringLiteral(".state"), kind);
+    cell.kind = *known;
+
+    // The candidates are a list the program wrote itself: each digit once, in order, each
+    // followed by a comma.
+    const QString candidatesName = name + QStringLiteral(".candidates");
+    if (!object.contains(QStringLiteral("candidates")))
+        return true;
+    if (!reader.text(object, QStringLiteral("candidates"), candidatesName, cell.candidates))
+        return false;
+    static const QRegularExpression candidateList(
+        QStringLiteral("^(1,)?(2,)?(3,)?(4,)?(5,)?(6,)?(7,)?(8,)?(9,)?$"));
+    if (!candidateList.match(cell.candidates).hasMatch())
+        return reader.unknownValue(candidatesName, cell.candidates);
+    return true;
+}
+
+// The cells, the board and the solution must tell one story, as the game window keeps them.
+QString consistencyFault(const GameState &state)
+{
+    for (int index = 0; index < 81; ++index) {
+        const GameState::Cell &cell = state.cells[index];
+        const bool fixedDigit = cell.kind == CellKind::Given || cell.kind == CellKind::Confirmed;
+        if (fixedDigit && (cell.digit == 0 || state.board[index] != cell.digit))
+            return GameFile::tr("The board does not match its cell at %1.").arg(placeOf(index));
+    }
+    for (int index = 0; index < 81; ++index) {
+        if (state.cells[index].kind != CellKind::Given)
+            continue;
+        for (int other = index + 1; other < 81; ++other) {
+            if (state.cells[other].kind == CellKind::Given &&
+                state.cells[other].digit == state.cells[index].digit && arePeers(index, other))
+                return GameFile::tr("The givens at %1 and at %2 clash.")
+                    .arg(placeOf(index), placeOf(other));
+        }
+    }
+    for (int index = 0; index < 81; ++index) {
+        const GameState::Cell &cell = state.cells[index];
+        const int16_t solution = state.solution[index];
+        const bool boardDiffers =
+            state.board[index] != 0 && solution != 0 && state.board[index] != solution;
+        const bool shownDiffers = (cell.kind == CellKind::Revealed && cell.digit != solution) ||
+                                  (cell.kind == CellKind::Confirmed && cell.digit != solution);
+        if (boardDiffers || shownDiffers)
+            return GameFile::tr("The solution does not match the board at %1.").arg(placeOf(index));
+    }
+    return {};
+}
+
+bool isText(const QByteArray &contents)
+{
+    if (contents.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder.decode(contents);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+QByteArray GameFile::write(const GameState &state)
+{
+    QJsonArray cells;
+    for (const GameState::Cell &cell : state.cells) {
+        QJsonObject object{{QStringLiteral("digit"), cell.digit},
+                           {QStringLiteral("state"), kindName(cell.kind)}};
+        if (!cell.candidates.isEmpty())
+            object.insert(QStringLiteral("candidates"), cell.candidates);
+        cells.append(object);
+    }
+    const QJsonObject clock{{QStringLiteral("hours"), state.clockHours},
+                            {QStringLiteral("minutes"), state.clockMinutes},
+                            {QStringLiteral("seconds"), state.clockSeconds},
+                            {QStringLiteral("running"), state.clockRunning},
+                            {QStringLiteral("visible"), state.clockVisible}};
+    const QJsonObject buttons{{QStringLiteral("help"), state.helpEnabled},
+                              {QStringLiteral("possibilities"), state.possibilitiesEnabled},
+                              {QStringLiteral("check"), state.checkEnabled},
+                              {QStringLiteral("solution"), state.solutionEnabled},
+                              {QStringLiteral("enter"), state.enterEnabled},
+                              {QStringLiteral("solve"), state.solveEnabled}};
+    const QJsonObject game{{QStringLiteral("format"), FormatName},
+                           {QStringLiteral("version"), Version},
+                           {QStringLiteral("level"), LevelNames.value(state.level)},
+                           {QStringLiteral("board"), gridText(state.board)},
+                           {QStringLiteral("solution"), gridText(state.solution)},
+                           {QStringLiteral("cells"), cells},
+                           {QStringLiteral("clock"), clock},
+                           {QStringLiteral("buttons"), buttons},
+                           {QStringLiteral("solveCount"), state.solveCount},
+                           {QStringLiteral("assisted"), state.assisted}};
+    return QJsonDocument(game).toJson(QJsonDocument::Indented);
+}
+
+GameFile::Reading GameFile::read(const QByteArray &contents)
+{
+    const QByteArray trimmed = contents.trimmed();
+    if (trimmed.isEmpty())
+        return {std::nullopt, tr("The file is empty.")};
+    if (!isText(contents))
+        return {std::nullopt, tr("The file holds binary data, not a game.")};
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(trimmed, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        // The parser stops at the end of text that was cut short in the middle.
+        if (parseError.offset >= trimmed.size())
+            return {std::nullopt, tr("The file is cut short.")};
+        return {std::nullopt, tr("The file is damaged at character %1.").arg(parseError.offset)};
+    }
+    if (!document.isObject())
+        return {std::nullopt, tr("The file holds no game.")};
+    const QJsonObject game = document.object();
+    if (game.value(QStringLiteral("format")).toString() != FormatName)
+        return {std::nullopt, tr("The file is not a game of this program.")};
+
+    FieldReader reader;
+    int version = 0;
+    reader.integer(game, QStringLiteral("version"), QStringLiteral("version"), 1,
+                   std::numeric_limits<int>::max(), version);
+    if (reader.ok() && version > Version)
+        return {std::nullopt,
+                tr("The file was written by a newer version of the program (format %1); this "
+                   "version reads up to format %2.")
+                    .arg(version)
+                    .arg(Version)};
+
+    GameState state;
+    QString level;
+    if (reader.text(game, QStringLiteral("level"), QStringLiteral("level"), level) &&
+        !LevelNames.contains(level))
+        reader.unknownValue(QStringLiteral("level"), level);
+    state.level = static_cast<int>(LevelNames.indexOf(level));
+    reader.grid(game, QStringLiteral("board"), state.board);
+    reader.grid(game, QStringLiteral("solution"), state.solution);
+
+    const QJsonValue cells = reader.field(game, QStringLiteral("cells"), QStringLiteral("cells"));
+    if (reader.ok() && (!cells.isArray() || cells.toArray().size() != 81))
+        reader.wrongType(QStringLiteral("cells"));
+    for (int index = 0; index < 81 && reader.ok(); ++index)
+        readCell(reader, cells.toArray().at(index), index, state.cells[index]);
+
+    const QJsonObject clock = reader.object(game, QStringLiteral("clock"));
+    const auto clockField = [](const char *key) {
+        return QStringLiteral("clock.") + QLatin1String(key);
+    };
+    reader.integer(clock, QStringLiteral("hours"), clockField("hours"), 0,
+                   std::numeric_limits<int32_t>::max(), state.clockHours);
+    reader.integer(clock, QStringLiteral("minutes"), clockField("minutes"), 0, 59,
+                   state.clockMinutes);
+    reader.integer(clock, QStringLiteral("seconds"), clockField("seconds"), 0, 60,
+                   state.clockSeconds);
+    reader.boolean(clock, QStringLiteral("running"), clockField("running"), state.clockRunning);
+    reader.boolean(clock, QStringLiteral("visible"), clockField("visible"), state.clockVisible);
+
+    const QJsonObject buttons = reader.object(game, QStringLiteral("buttons"));
+    const std::pair<const char *, bool *> buttonFields[] = {
+        {"help", &state.helpEnabled},   {"possibilities", &state.possibilitiesEnabled},
+        {"check", &state.checkEnabled}, {"solution", &state.solutionEnabled},
+        {"enter", &state.enterEnabled}, {"solve", &state.solveEnabled}};
+    for (const auto &[key, to] : buttonFields)
+        reader.boolean(buttons, QLatin1String(key), QStringLiteral("buttons.") + QLatin1String(key),
+                       *to);
+
+    reader.integer(game, QStringLiteral("solveCount"), QStringLiteral("solveCount"), 0,
+                   std::numeric_limits<uint16_t>::max(), state.solveCount);
+    reader.boolean(game, QStringLiteral("assisted"), QStringLiteral("assisted"), state.assisted);
+
+    if (!reader.ok())
+        return {std::nullopt, reader.error};
+    if (const QString fault = consistencyFault(state); !fault.isEmpty())
+        return {std::nullopt, fault};
+    return {state, QString()};
+}
