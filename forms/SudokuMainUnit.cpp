@@ -5,6 +5,7 @@
 #include "GameTable.h"
 #include "KeepingCommands.h"
 #include "PuzzleExchange.h"
+#include "StepCommands.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "platform/Guarded.h"
@@ -17,6 +18,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUndoGroup>
@@ -34,6 +36,7 @@ TSudokuMain::TSudokuMain(QWidget *parent)
     setDesignedLook();
     addGameCommands();
     connectMenu();
+    addStepCommands();
     new KeepingCommands(this, Game1);
 
     Timer1->setInterval(1000);
@@ -265,4 +268,12 @@ void TSudokuMain::refuse(const QString &caption, const QString &message)
 {
     QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok, this);
     box.exec();
+}
+
+// The commands that reason about the active game, in the Game menu.
+void TSudokuMain::addStepCommands()
+{
+    stepCommands = new StepCommands(this);
+    Game1->addSeparator();
+    Game1->addActions(stepCommands->menuEntries());
 }

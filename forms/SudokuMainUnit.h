@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class HintRouter;
+class StepCommands;
 class QMdiSubWindow;
 class QTimer;
 class QUndoGroup;
@@ -56,6 +57,7 @@ private:
     void setDesignedLook();
     void connectMenu();
     void addGameCommands();
+    void addStepCommands();
     void followActiveGame(QMdiSubWindow *window);
     TSudokuChild *activeGame() const;
     QString chooseFile(QFileDialog::AcceptMode mode, const QString &caption);
@@ -64,6 +66,7 @@ private:
     HintRouter *hintRouter = nullptr;
     // The move histories of the game windows; the active window's drives Undo and Redo.
     QUndoGroup *undoGroup = nullptr;
+    StepCommands *stepCommands = nullptr;
 
 public:
     QAction *OpenGame1 = nullptr;

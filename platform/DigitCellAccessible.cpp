@@ -113,10 +113,13 @@ QString DigitCellAccessible::placeText() const
 // digits: "1,4" would be read as a number in languages that write a decimal comma.
 QString DigitCellAccessible::describedText() const
 {
+    QString text = originText();
     const QStringList candidates = cell()->toolTip().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (candidates.isEmpty())
-        return originText();
-    return tr("%1, candidates %2").arg(originText(), candidates.join(QLatin1Char(' ')));
+    if (!candidates.isEmpty())
+        text = tr("%1, candidates %2").arg(text, candidates.join(QLatin1Char(' ')));
+    if (!cell()->accessibleDescription().isEmpty())
+        text = tr("%1, %2").arg(text, cell()->accessibleDescription());
+    return text;
 }
 
 QString DigitCellAccessible::originText() const

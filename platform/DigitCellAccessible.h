@@ -9,8 +9,9 @@ class DigitCell;
 // as a player counts ("Row 1, column 1" for the top left cell), its digit or "empty" as the
 // value, and the cell's text through the text interface, which screen readers read from an
 // entry field. The description says where the digit comes from, or "empty" for a cell without
-// one, followed by the candidates its tooltip lists ("empty, candidates 3 8"): screen readers
-// speak it with the name and the text when the cell takes the focus.
+// one, followed by the candidates its tooltip lists ("empty, candidates 3 8") and by what the
+// game says of the cell for the moment (a mark): screen readers speak it with the name and
+// the text when the cell takes the focus.
 class DigitCellAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
     Q_DECLARE_TR_FUNCTIONS(DigitCellAccessible)

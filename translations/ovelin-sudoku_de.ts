@@ -181,6 +181,10 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
             <source>%1, candidates %2</source>
             <translation>%1, Kandidaten %2</translation>
         </message>
+        <message>
+            <source>%1, %2</source>
+            <translation>%1, %2</translation>
+        </message>
     </context>
     <context>
         <name>GameFile</name>
@@ -629,6 +633,314 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 %1</source>
             <translation>Die Zwischenablage enthält kein Rätsel.
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExplanationPanel</name>
+        <message>
+            <source>Explanation</source>
+            <translation>Erklärung</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepCommands</name>
+        <message>
+            <source>&amp;Explain Next Step</source>
+            <translation>&amp;Nächsten Schritt erklären</translation>
+        </message>
+        <message>
+            <source>Ra&amp;te Puzzle</source>
+            <translation>Rätsel &amp;bewerten</translation>
+        </message>
+        <message>
+            <source>Explanation Pa&amp;nel</source>
+            <translation>Erklärungs&amp;leiste</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>The board is complete: there is no next step.</source>
+            <translation>Das Spielfeld ist voll: Es gibt keinen nächsten Schritt.</translation>
+        </message>
+        <message>
+            <source>This puzzle has no solution, so no step follows from it.</source>
+            <translation>Dieses Rätsel hat keine Lösung, also folgt daraus kein Schritt.</translation>
+        </message>
+        <message>
+            <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
+            <translation>Dieses Rätsel hat mehr als eine Lösung, also kann Logik allein es nicht entscheiden.</translation>
+        </message>
+        <message>
+            <source>Logic finds no step from this board.</source>
+            <translation>Die Logik findet von diesem Spielfeld aus keinen Schritt.</translation>
+        </message>
+        <message>
+            <source>This puzzle is already solved: it needs no step.</source>
+            <translation>Dieses Rätsel ist schon gelöst: Es braucht keinen Schritt.</translation>
+        </message>
+        <message>
+            <source>This puzzle rates %1; its hardest technique is %2.</source>
+            <translation>Dieses Rätsel hat die Bewertung %1; seine schwierigste Technik ist %2.</translation>
+        </message>
+        <message>
+            <source>This puzzle has no solution, so it has no rating.</source>
+            <translation>Dieses Rätsel hat keine Lösung, also keine Bewertung.</translation>
+        </message>
+        <message>
+            <source>This puzzle has more than one solution, so it has no rating.</source>
+            <translation>Dieses Rätsel hat mehr als eine Lösung, also keine Bewertung.</translation>
+        </message>
+        <message>
+            <source>Logic alone does not solve this puzzle, so it has no rating.</source>
+            <translation>Logik allein löst dieses Rätsel nicht, also hat es keine Bewertung.</translation>
+        </message>
+        <message>
+            <source>The %1 in %2 is not the solution's digit: take it out before asking for the next step.</source>
+            <translation>Die %1 in %2 ist nicht die Ziffer der Lösung: Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
+        </message>
+        <message>
+            <source>the %1 in %2</source>
+            <translation>die %1 in %2</translation>
+        </message>
+        <message>
+            <source>These digits are not the solution's: %1. Take them out before asking for the next step.</source>
+            <translation>Diese Ziffern sind nicht die der Lösung: %1. Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepExplanation</name>
+        <message>
+            <source>Full House</source>
+            <translation>Full House</translation>
+        </message>
+        <message>
+            <source>Hidden Single</source>
+            <translation>Versteckter Einer</translation>
+        </message>
+        <message>
+            <source>Direct Pointing</source>
+            <translation>Direkte Ausrichtung im Block</translation>
+        </message>
+        <message>
+            <source>Direct Claiming</source>
+            <translation>Direkte Ausrichtung in der Linie</translation>
+        </message>
+        <message>
+            <source>Direct Hidden Pair</source>
+            <translation>Direktes verstecktes Paar</translation>
+        </message>
+        <message>
+            <source>Naked Single</source>
+            <translation>Nackter Einer</translation>
+        </message>
+        <message>
+            <source>Direct Hidden Triple</source>
+            <translation>Direktes verstecktes Tripel</translation>
+        </message>
+        <message>
+            <source>Pointing</source>
+            <translation>Ausrichtung im Block</translation>
+        </message>
+        <message>
+            <source>Claiming</source>
+            <translation>Ausrichtung in der Linie</translation>
+        </message>
+        <message>
+            <source>Naked Pair</source>
+            <translation>Nacktes Paar</translation>
+        </message>
+        <message>
+            <source>X-Wing</source>
+            <translation>X-Wing</translation>
+        </message>
+        <message>
+            <source>Hidden Pair</source>
+            <translation>Verstecktes Paar</translation>
+        </message>
+        <message>
+            <source>Naked Triple</source>
+            <translation>Nacktes Tripel</translation>
+        </message>
+        <message>
+            <source>Swordfish</source>
+            <translation>Schwertfisch</translation>
+        </message>
+        <message>
+            <source>Hidden Triple</source>
+            <translation>Verstecktes Tripel</translation>
+        </message>
+        <message>
+            <source>XY-Wing</source>
+            <translation>XY-Wing</translation>
+        </message>
+        <message>
+            <source>XYZ-Wing</source>
+            <translation>XYZ-Wing</translation>
+        </message>
+        <message>
+            <source>Unique Rectangle</source>
+            <translation>Eindeutiges Rechteck</translation>
+        </message>
+        <message>
+            <source>Naked Quad</source>
+            <translation>Nacktes Quadrupel</translation>
+        </message>
+        <message>
+            <source>Jellyfish</source>
+            <translation>Qualle</translation>
+        </message>
+        <message>
+            <source>Hidden Quad</source>
+            <translation>Verstecktes Quadrupel</translation>
+        </message>
+        <message>
+            <source>BUG+1</source>
+            <translation>BUG+1</translation>
+        </message>
+        <message>
+            <source>X-Cycle</source>
+            <translation>X-Zyklus</translation>
+        </message>
+        <message>
+            <source>XY-Chain</source>
+            <translation>XY-Kette</translation>
+        </message>
+        <message>
+            <source>Forcing Chain</source>
+            <translation>Erzwingende Kette</translation>
+        </message>
+        <message>
+            <source>Nishio</source>
+            <translation>Nishio</translation>
+        </message>
+        <message>
+            <source>Multiple Forcing Chain</source>
+            <translation>Mehrfache erzwingende Kette</translation>
+        </message>
+        <message>
+            <source>Dynamic Forcing Chain</source>
+            <translation>Dynamische erzwingende Kette</translation>
+        </message>
+        <message>
+            <source>Nested Forcing Chain</source>
+            <translation>Verschachtelte erzwingende Kette</translation>
+        </message>
+        <message>
+            <source>In %1 only %2 is empty, so it takes the missing %3.</source>
+            <translation>In %1 ist nur %2 leer, also kommt dort die fehlende %3 hin.</translation>
+        </message>
+        <message>
+            <source>In %1 the %2 fits only in %3.</source>
+            <translation>In %1 passt die %2 nur in %3.</translation>
+        </message>
+        <message>
+            <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
+            <translation>Für %2 bleibt nur die %1: Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block.</translation>
+        </message>
+        <message>
+            <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+            <translation>In %1 passt die %2 nur in %3, also passt sie in %4 nur in %5.</translation>
+        </message>
+        <message>
+            <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+            <translation>In %1 passen die Ziffern %2 nur in die Zellen %3, also passt die %4 nur in %5.</translation>
+        </message>
+        <message>
+            <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
+            <translation>Jede offene Zelle außer %1 hat nur zwei Kandidaten, also kommt dort die %2 hin: Ohne sie hätte das Rätsel zwei Lösungen.</translation>
+        </message>
+        <message>
+            <source>A chain through %1 shows that %2.</source>
+            <translation>Eine Kette über %1 zeigt: %2.</translation>
+        </message>
+        <message>
+            <source>%1, so %2.</source>
+            <translation>%1, daher gilt: %2.</translation>
+        </message>
+        <message>
+            <source>row %1, column %2</source>
+            <translation>Zeile %1, Spalte %2</translation>
+        </message>
+        <message>
+            <source>r%1c%2</source>
+            <translation>Z%1S%2</translation>
+        </message>
+        <message>
+            <source>In %1 the %2 fits only in %3</source>
+            <translation>In %1 passt die %2 nur in %3</translation>
+        </message>
+        <message>
+            <source>In %1 the cells %2 hold only the digits %3 between them</source>
+            <translation>In %1 enthalten die Zellen %2 zusammen nur die Ziffern %3</translation>
+        </message>
+        <message>
+            <source>In %1 the digits %2 fit only in the cells %3</source>
+            <translation>In %1 passen die Ziffern %2 nur in die Zellen %3</translation>
+        </message>
+        <message>
+            <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
+            <translation>Welche Ziffer %1 auch erhält, eine der Zellen %2 enthält die %3</translation>
+        </message>
+        <message>
+            <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+            <translation>Sonst bildeten die Zellen %1 ein tödliches Muster aus %2 und das Rätsel hätte zwei Lösungen</translation>
+        </message>
+        <message>
+            <source>The cells %1 form a %2</source>
+            <translation>Die Zellen %1 bilden das Muster %2</translation>
+        </message>
+        <message>
+            <source>%1 takes the %2</source>
+            <translation>%1 erhält die %2</translation>
+        </message>
+        <message>
+            <source>the %1 is ruled out in %2</source>
+            <translation>die %1 scheidet in %2 aus</translation>
+        </message>
+        <message>
+            <source>%1 cannot hold %2</source>
+            <translation>%1 kann %2 nicht enthalten</translation>
+        </message>
+        <message>
+            <source>row %1</source>
+            <translation>Zeile %1</translation>
+        </message>
+        <message>
+            <source>column %1</source>
+            <translation>Spalte %1</translation>
+        </message>
+        <message>
+            <source>box %1</source>
+            <translation>Block %1</translation>
+        </message>
+        <message>
+            <source>rows %1</source>
+            <translation>Zeilen %1</translation>
+        </message>
+        <message>
+            <source>columns %1</source>
+            <translation>Spalten %1</translation>
+        </message>
+        <message>
+            <source>boxes %1</source>
+            <translation>Blöcke %1</translation>
+        </message>
+        <message>
+            <source>%1 and %2</source>
+            <translation>%1 und %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepMarks</name>
+        <message>
+            <source>marked</source>
+            <translation>markiert</translation>
+        </message>
+        <message>
+            <source>marked as the target</source>
+            <translation>als Ziel markiert</translation>
         </message>
     </context>
 </TS>

@@ -173,7 +173,8 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
     EXPECT_EQ(itemNames(SudokuMain->File1),
               QStringList({"New", "Open Game…", "Save Game As…", "Exit"}));
     EXPECT_EQ(itemNames(SudokuMain->Game1),
-              QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "Highlight Same Digits",
+              QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "Explain Next Step",
+                           "Rate Puzzle", "Explanation Panel", "Highlight Same Digits",
                            "Statistics..."}));
     EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
     EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));

@@ -1,0 +1,60 @@
+#include "NextStep.h"
+
+#include "solver/ExactSolver.h"
+#include "solver/Grid.h"
+
+namespace {
+
+// Every step removes at least one of the 729 candidates, so no more steps can follow.
+constexpr int MostSteps = 81 * 9;
+
+} // namespace
+
+NextStep findNextStep(const int16_t givens[81], const int16_t board[81])
+{
+    NextStep next;
+    int16_t solutions[2][81];
+    const int count =
+        Grid::HasClash(givens) ? 0 : ExactSolver::CountSolutions(givens, 2, solutions);
+    if (count == 0) {
+        next.verdict = NextStep::Verdict::NoSolution;
+        return next;
+    }
+    if (count > 1) {
+        next.verdict = NextStep::Verdict::ManySolutions;
+        return next;
+    }
+
+    const int16_t *solution = solutions[0];
+    bool complete = true;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (board[cell] != 0 && board[cell] != solution[cell])
+            next.wrongCells.push_back(cell);
+        complete = complete && board[cell] != 0;
+    }
+    if (!next.wrongCells.empty()) {
+        next.verdict = NextStep::Verdict::WrongDigits;
+        return next;
+    }
+    if (complete) {
+        next.verdict = NextStep::Verdict::Complete;
+        return next;
+    }
+
+    logic::CandidateGrid grid = logic::CandidateGrid::fromPuzzle(board);
+    for (int i = 0; i < MostSteps; ++i) {
+        std::optional<logic::Step> step = logic::findStep(grid, {}, true);
+        if (!step)
+            break;
+        logic::apply(grid, *step);
+        const bool places = !step->placements.empty();
+        next.steps.push_back(std::move(*step));
+        if (places) {
+            next.verdict = NextStep::Verdict::Steps;
+            return next;
+        }
+    }
+    next.steps.clear();
+    next.verdict = NextStep::Verdict::Stuck;
+    return next;
+}

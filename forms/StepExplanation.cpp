@@ -1,0 +1,341 @@
+#include "StepExplanation.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+
+using logic::House;
+using logic::HouseKind;
+using logic::Step;
+using logic::Technique;
+
+namespace {
+
+bool isChain(Technique technique)
+{
+    switch (technique) {
+    case Technique::XCycle:
+    case Technique::XYChain:
+    case Technique::ForcingChain:
+    case Technique::Nishio:
+    case Technique::MultipleForcingChain:
+    case Technique::DynamicForcingChain:
+    case Technique::NestedForcingChain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString StepExplanation::techniqueName(Technique technique)
+{
+    switch (technique) {
+    case Technique::FullHouse:
+        return tr("Full House");
+    case Technique::HiddenSingleBox:
+    case Technique::HiddenSingleLine:
+        return tr("Hidden Single");
+    case Technique::DirectPointing:
+        return tr("Direct Pointing");
+    case Technique::DirectClaiming:
+        return tr("Direct Claiming");
+    case Technique::DirectHiddenPair:
+        return tr("Direct Hidden Pair");
+    case Technique::NakedSingle:
+        return tr("Naked Single");
+    case Technique::DirectHiddenTriple:
+        return tr("Direct Hidden Triple");
+    case Technique::Pointing:
+        return tr("Pointing");
+    case Technique::Claiming:
+        return tr("Claiming");
+    case Technique::NakedPair:
+        return tr("Naked Pair");
+    case Technique::XWing:
+        return tr("X-Wing");
+    case Technique::HiddenPair:
+        return tr("Hidden Pair");
+    case Technique::NakedTriple:
+        return tr("Naked Triple");
+    case Technique::Swordfish:
+        return tr("Swordfish");
+    case Technique::HiddenTriple:
+        return tr("Hidden Triple");
+    case Technique::XYWing:
+        return tr("XY-Wing");
+    case Technique::XYZWing:
+        return tr("XYZ-Wing");
+    case Technique::UniqueRectangle:
+        return tr("Unique Rectangle");
+    case Technique::NakedQuad:
+        return tr("Naked Quad");
+    case Technique::Jellyfish:
+        return tr("Jellyfish");
+    case Technique::HiddenQuad:
+        return tr("Hidden Quad");
+    case Technique::BugPlusOne:
+        return tr("BUG+1");
+    case Technique::XCycle:
+        return tr("X-Cycle");
+    case Technique::XYChain:
+        return tr("XY-Chain");
+    case Technique::ForcingChain:
+        return tr("Forcing Chain");
+    case Technique::Nishio:
+        return tr("Nishio");
+    case Technique::MultipleForcingChain:
+        return tr("Multiple Forcing Chain");
+    case Technique::DynamicForcingChain:
+        return tr("Dynamic Forcing Chain");
+    case Technique::NestedForcingChain:
+        return tr("Nested Forcing Chain");
+    }
+    return QString();
+}
+
+QString StepExplanation::sentence(const Step &step)
+{
+    const bool placesOne = step.placements.size() == 1;
+    const bool hasHouse = !step.houses.empty();
+    switch (step.technique) {
+    case Technique::FullHouse:
+        if (placesOne && hasHouse) {
+            return tr("In %1 only %2 is empty, so it takes the missing %3.")
+                .arg(houseName(step.houses.front()), cellName(step.placements.front().cell))
+                .arg(step.placements.front().digit);
+        }
+        break;
+    case Technique::HiddenSingleBox:
+    case Technique::HiddenSingleLine:
+        if (placesOne && hasHouse) {
+            return tr("In %1 the %2 fits only in %3.")
+                .arg(houseName(step.houses.front()))
+                .arg(step.placements.front().digit)
+                .arg(cellName(step.placements.front().cell));
+        }
+        break;
+    case Technique::NakedSingle:
+        if (placesOne) {
+            return tr("Only the %1 is left for %2: every other digit is already in its row, "
+                      "column or box.")
+                .arg(step.placements.front().digit)
+                .arg(cellName(step.placements.front().cell));
+        }
+        break;
+    case Technique::DirectPointing:
+    case Technique::DirectClaiming:
+        // The third house is where the single is left.
+        if (placesOne && step.houses.size() >= 3) {
+            return tr("In %1 the %2 fits only in %3, so in %4 it fits only in %5.")
+                .arg(houseName(step.houses[0]))
+                .arg(step.placements.front().digit)
+                .arg(houseName(step.houses[1]), houseName(step.houses[2]),
+                     cellName(step.placements.front().cell));
+        }
+        break;
+    case Technique::DirectHiddenPair:
+    case Technique::DirectHiddenTriple:
+        if (placesOne && hasHouse) {
+            return tr("In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.")
+                .arg(houseName(step.houses.front()), digitList(step.digits),
+                     cellList(step.patternCells))
+                .arg(step.placements.front().digit)
+                .arg(cellName(step.placements.front().cell));
+        }
+        break;
+    case Technique::BugPlusOne:
+        if (placesOne) {
+            return tr("Every open cell but %1 has only two candidates, so it takes the %2: "
+                      "without it the puzzle would have two solutions.")
+                .arg(cellName(step.placements.front().cell))
+                .arg(step.placements.front().digit);
+        }
+        break;
+    default:
+        break;
+    }
+    if (isChain(step.technique) || step.patternCells.empty())
+        return tr("A chain through %1 shows that %2.")
+            .arg(cellList(step.patternCells), effect(step));
+    return tr("%1, so %2.").arg(reason(step), effect(step));
+}
+
+QString StepExplanation::cellName(int cell)
+{
+    return tr("row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+}
+
+QString StepExplanation::cellList(const std::vector<int> &cells)
+{
+    if (cells.size() == 1)
+        return cellName(cells.front());
+    QStringList names;
+    for (int cell : cells)
+        names << tr("r%1c%2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+    return joined(names);
+}
+
+// Where the technique applies and why, for the techniques that prove something of other cells.
+QString StepExplanation::reason(const Step &step)
+{
+    const int digit = step.digits.empty() ? 0 : step.digits.front();
+    switch (step.technique) {
+    case Technique::DirectPointing:
+    case Technique::DirectClaiming:
+    case Technique::Pointing:
+    case Technique::Claiming:
+        // The digit's places in the first house all lie in the second.
+        if (step.houses.size() < 2 || digit == 0)
+            break;
+        return tr("In %1 the %2 fits only in %3")
+            .arg(houseName(step.houses[0]))
+            .arg(digit)
+            .arg(houseName(step.houses[1]));
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish: {
+        // The digit's places in the base lines all lie in as many cover lines.
+        if (step.houses.empty() || digit == 0)
+            break;
+        std::vector<House> bases;
+        std::vector<House> covers;
+        for (const House &house : step.houses)
+            (house.kind == step.houses.front().kind ? bases : covers).push_back(house);
+        if (covers.empty())
+            break;
+        return tr("In %1 the %2 fits only in %3")
+            .arg(houseList(bases))
+            .arg(digit)
+            .arg(houseList(covers));
+    }
+    case Technique::NakedPair:
+    case Technique::NakedTriple:
+    case Technique::NakedQuad:
+        if (step.houses.empty())
+            break;
+        return tr("In %1 the cells %2 hold only the digits %3 between them")
+            .arg(houseName(step.houses.front()), cellList(step.patternCells),
+                 digitList(step.digits));
+    case Technique::DirectHiddenPair:
+    case Technique::DirectHiddenTriple:
+    case Technique::HiddenPair:
+    case Technique::HiddenTriple:
+    case Technique::HiddenQuad:
+        if (step.houses.empty())
+            break;
+        return tr("In %1 the digits %2 fit only in the cells %3")
+            .arg(houseName(step.houses.front()), digitList(step.digits),
+                 cellList(step.patternCells));
+    case Technique::XYWing:
+    case Technique::XYZWing: {
+        // The pivot comes first, the two pincers after it.
+        if (step.patternCells.size() != 3 || step.eliminations.empty())
+            break;
+        const int pivot = step.patternCells.front();
+        // In an XYZ-Wing the pivot itself may hold the digit, in an XY-Wing only the pincers.
+        const std::vector<int> holders(step.patternCells.begin() +
+                                           (step.technique == Technique::XYWing ? 1 : 0),
+                                       step.patternCells.end());
+        return tr("Whichever digit %1 takes, one of the cells %2 holds the %3")
+            .arg(cellName(pivot), cellList(holders))
+            .arg(step.eliminations.front().digit);
+    }
+    case Technique::UniqueRectangle:
+        // The first two digits are the pair the pattern's cells would share.
+        if (step.digits.size() < 2)
+            break;
+        return tr("Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle "
+                  "would have two solutions")
+            .arg(cellList(step.patternCells), digitList({step.digits[0], step.digits[1]}));
+    default:
+        break;
+    }
+    return tr("The cells %1 form a %2")
+        .arg(cellList(step.patternCells), techniqueName(step.technique));
+}
+
+QString StepExplanation::effect(const Step &step)
+{
+    return step.placements.empty() ? eliminationEffect(step) : placementEffect(step);
+}
+
+QString StepExplanation::placementEffect(const Step &step)
+{
+    QStringList parts;
+    for (const logic::Placement &placement : step.placements)
+        parts << tr("%1 takes the %2").arg(cellName(placement.cell)).arg(placement.digit);
+    return joined(parts);
+}
+
+// Said digit by digit or cell by cell, whichever takes fewer words.
+QString StepExplanation::eliminationEffect(const Step &step)
+{
+    std::map<int, std::vector<int>> cellsByDigit;
+    std::map<int, std::vector<int>> digitsByCell;
+    for (const logic::Elimination &elimination : step.eliminations) {
+        cellsByDigit[elimination.digit].push_back(elimination.cell);
+        digitsByCell[elimination.cell].push_back(elimination.digit);
+    }
+    QStringList parts;
+    if (cellsByDigit.size() <= digitsByCell.size()) {
+        for (const auto &[digit, cells] : cellsByDigit)
+            parts << tr("the %1 is ruled out in %2").arg(digit).arg(cellList(cells));
+    } else {
+        for (const auto &[cell, digits] : digitsByCell)
+            parts << tr("%1 cannot hold %2").arg(cellName(cell), digitList(digits));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+QString StepExplanation::digitList(std::vector<int> digits)
+{
+    std::sort(digits.begin(), digits.end());
+    digits.erase(std::unique(digits.begin(), digits.end()), digits.end());
+    QStringList parts;
+    for (int digit : digits)
+        parts << QString::number(digit);
+    return joined(parts);
+}
+
+QString StepExplanation::houseName(House house)
+{
+    switch (house.kind) {
+    case HouseKind::Row:
+        return tr("row %1").arg(house.index + 1);
+    case HouseKind::Column:
+        return tr("column %1").arg(house.index + 1);
+    case HouseKind::Box:
+        return tr("box %1").arg(house.index + 1);
+    }
+    return QString();
+}
+
+// Houses of one kind: "row 2", "rows 2 and 5".
+QString StepExplanation::houseList(const std::vector<House> &houses)
+{
+    if (houses.size() == 1)
+        return houseName(houses.front());
+    QStringList numbers;
+    for (const House &house : houses)
+        numbers << QString::number(house.index + 1);
+    switch (houses.front().kind) {
+    case HouseKind::Row:
+        return tr("rows %1").arg(joined(numbers));
+    case HouseKind::Column:
+        return tr("columns %1").arg(joined(numbers));
+    case HouseKind::Box:
+        return tr("boxes %1").arg(joined(numbers));
+    }
+    return QString();
+}
+
+QString StepExplanation::joined(const QStringList &parts)
+{
+    if (parts.size() < 2)
+        return parts.join(QString());
+    return tr("%1 and %2")
+        .arg(parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")), parts.last());
+}

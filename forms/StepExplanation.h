@@ -1,0 +1,37 @@
+#pragma once
+
+#include "logic/Logic.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+// Words a step of reasoning for the player, in the player's language, from what the step
+// holds: the technique, its houses, cells and digits, and what it proves. Rows, columns and
+// boxes count from 1, as players count them.
+class StepExplanation
+{
+    Q_DECLARE_TR_FUNCTIONS(StepExplanation)
+
+public:
+    static QString techniqueName(logic::Technique technique);
+    // One sentence that says where the technique applies, why, and what follows from it.
+    static QString sentence(const logic::Step &step);
+
+    // "row 5, column 6"
+    static QString cellName(int cell);
+    // One cell by its name, several in the short form "r5c1, r5c3 and r6c2".
+    static QString cellList(const std::vector<int> &cells);
+
+private:
+    static QString reason(const logic::Step &step);
+    static QString effect(const logic::Step &step);
+    static QString placementEffect(const logic::Step &step);
+    static QString eliminationEffect(const logic::Step &step);
+
+    static QString digitList(std::vector<int> digits);
+    static QString houseName(logic::House house);
+    static QString houseList(const std::vector<logic::House> &houses);
+    static QString joined(const QStringList &parts);
+};

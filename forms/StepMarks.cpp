@@ -1,0 +1,99 @@
+#include "StepMarks.h"
+
+#include "platform/DigitCell.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Keys that only move the focus or wait for another key: a player walks to the marked cells
+// with them, and a screen reader user hears each one named as marked on the way.
+bool onlyMoves(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+const QColor StepMarks::PatternGround(255, 244, 170);
+const QColor StepMarks::TargetGround(255, 200, 90);
+
+StepMarks::StepMarks(QObject *parent) : QObject(parent) {}
+
+void StepMarks::mark(const QList<DigitCell *> &board, const QList<int> &pattern,
+                     const QList<int> &targets)
+{
+    clear();
+    for (int index : pattern) {
+        if (!targets.contains(index))
+            markCell(board.at(index), PatternGround, tr("marked"));
+    }
+    for (int index : targets)
+        markCell(board.at(index), TargetGround, tr("marked as the target"));
+    if (marks.isEmpty())
+        return;
+    for (DigitCell *cell : board)
+        boardWatch << connect(cell, &DigitCell::changed, this, &StepMarks::clear);
+    qApp->installEventFilter(this);
+}
+
+void StepMarks::clear()
+{
+    qApp->removeEventFilter(this);
+    for (const QMetaObject::Connection &connection : std::as_const(boardWatch))
+        disconnect(connection);
+    boardWatch.clear();
+    for (const Mark &mark : std::as_const(marks)) {
+        if (!mark.cell)
+            continue;
+        QPalette palette = mark.cell->palette();
+        palette.setColor(QPalette::Base, mark.formerGround);
+        mark.cell->setPalette(palette);
+        mark.cell->setAccessibleDescription(QString());
+    }
+    marks.clear();
+}
+
+bool StepMarks::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool input =
+        event->type() == QEvent::MouseButtonPress ||
+        (event->type() == QEvent::KeyPress && !onlyMoves(static_cast<QKeyEvent *>(event)));
+    if (input)
+        clear();
+    return QObject::eventFilter(watched, event);
+}
+
+void StepMarks::markCell(DigitCell *cell, const QColor &ground, const QString &description)
+{
+    QPalette palette = cell->palette();
+    const bool marked = std::any_of(marks.cbegin(), marks.cend(),
+                                    [cell](const Mark &mark) { return mark.cell == cell; });
+    if (!marked)
+        marks << Mark{cell, palette.color(QPalette::Base)};
+    palette.setColor(QPalette::Base, ground);
+    cell->setPalette(palette);
+    cell->setAccessibleDescription(description);
+}

@@ -1,0 +1,408 @@
+#include "AccessibilityEventLog.h"
+#include "ExplanationPanel.h"
+#include "FrameFixture.h"
+#include "StepCommands.h"
+#include "StepMarks.h"
+#include "Translations.h"
+#include "logic/Logic.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <string>
+
+namespace {
+
+// Its next step is a hidden single: the 7 of box 5 (in the middle) fits only in row 5,
+// column 6. No house has one empty cell left, and no box before box 5 has a hidden single.
+const char HiddenSingleInBox5[] =
+    "956423187178596234243718965395284001824160059617035840782001000561040720439802510";
+const char HiddenSingleInBox5Solution[] =
+    "956423187178596234243718965395284671824167359617935842782651493561349728439872516";
+
+// The first puzzle of top95 after its first single (the 4 in row 6, column 2): its next step
+// is a pointing, which opens the way to a single.
+const char PointingFirst[] =
+    "400000805030000000000700000020000060000080400040010000000603070503201000104000000";
+
+QString accessibleDescription(QObject *object)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+} // namespace
+
+class ExplainStepTest : public FrameFixture
+{
+protected:
+    // The pointer rests where there is no hint, so that only the commands write the status bar.
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        pointAt(firstGame->Label4);
+    }
+
+    DigitCell *cellAt(int index) const { return cell(firstGame, index / 9, index % 9); }
+
+    static ExplanationPanel *panel() { return SudokuMain->findChild<ExplanationPanel *>(); }
+    static QAction *menuAction(const char *name)
+    {
+        return SudokuMain->findChild<QAction *>(QLatin1String(name));
+    }
+
+    // Opens the Game menu with the mouse and clicks the entry, as a player would.
+    static void chooseFromGameMenu(const char *name)
+    {
+        auto *game = SudokuMain->findChild<QMenu *>(QStringLiteral("Game1"));
+        ASSERT_NE(game, nullptr);
+        QMenuBar *bar = SudokuMain->SudokuMainMenu;
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(game->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+        // As a real pointer does on its way into the menu, the hint under it is taken up.
+        letQueueRunEmpty();
+        QAction *entry = menuAction(name);
+        ASSERT_NE(entry, nullptr);
+        QTest::mouseClick(game, Qt::LeftButton, {}, game->actionGeometry(entry).center());
+        letQueueRunEmpty();
+    }
+
+    static void pressOnFrame(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(SudokuMain->windowHandle(), key, modifiers);
+    }
+
+    // Erase, type the puzzle's digits, Enter: the solver panel's way into a game window.
+    void enterPuzzle(const char *puzzle) const
+    {
+        click(firstGame->EraseButton);
+        for (int index = 0; index < 81; ++index) {
+            if (puzzle[index] != '0')
+                typeInto(cellAt(index), puzzle[index]);
+        }
+        click(firstGame->InputButton);
+        // A valid board lets Solve in.
+        ASSERT_TRUE(firstGame->SolveButton->isEnabled());
+    }
+
+    // The cells whose ground is a mark, by index.
+    QList<int> markedCells(const QColor &ground) const
+    {
+        QList<int> marked;
+        for (int index = 0; index < 81; ++index) {
+            if (cellAt(index)->palette().color(QPalette::Base) == ground)
+                marked << index;
+        }
+        return marked;
+    }
+    QList<int> allMarkedCells() const
+    {
+        return markedCells(StepMarks::PatternGround) + markedCells(StepMarks::TargetGround);
+    }
+};
+
+TEST_F(ExplainStepTest, TheGameMenuStandsBetweenFileAndWindowAndThePanelIsClosedAtStart)
+{
+    QStringList titles;
+    for (QAction *entry : SudokuMain->SudokuMainMenu->actions())
+        titles << entry->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Game", "&Window", "&Help"}));
+    EXPECT_EQ(menuAction("ExplainStep1")->text(), "&Explain Next Step");
+    EXPECT_EQ(menuAction("RatePuzzle1")->text(), "Ra&te Puzzle");
+    EXPECT_FALSE(menuAction("ExplainStep1")->shortcut().isEmpty());
+    EXPECT_FALSE(menuAction("RatePuzzle1")->shortcut().isEmpty());
+    EXPECT_FALSE(panel()->isVisible());
+}
+
+// The frame grows to hold the panel, so the game window keeps its room and every button stays
+// in view; closing the panel gives the room back.
+TEST_F(ExplainStepTest, ThePanelOpensBelowTheGamesWithoutTakingTheirRoom)
+{
+    const QSize area = SudokuMain->MdiArea->size();
+    const QSize frame = SudokuMain->size();
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return panel()->isVisible(); }));
+    letQueueRunEmpty();
+    EXPECT_EQ(SudokuMain->MdiArea->size(), area);
+    EXPECT_GT(panel()->height(), 50);
+    EXPECT_GE(panel()->geometry().top(), SudokuMain->MdiArea->geometry().bottom());
+
+    chooseFromGameMenu("ExplanationPanel1");
+    EXPECT_FALSE(panel()->isVisible());
+    letQueueRunEmpty();
+    EXPECT_EQ(SudokuMain->size(), frame);
+}
+
+TEST_F(ExplainStepTest, AHiddenSingleIsExplainedInThePanelAndMarkedOnTheBoard)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    chooseFromGameMenu("ExplainStep1");
+
+    const QString sentence = "Hidden Single: In box 5 the 7 fits only in row 5, column 6.";
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_EQ(panel()->explanation(), sentence);
+    EXPECT_EQ(statusText(), sentence);
+    EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({4 * 9 + 5}));
+    EXPECT_EQ(accessibleDescription(cellAt(4 * 9 + 5)), "open, marked as the target");
+    // The designed colours of the digits stay.
+    EXPECT_EQ(cellAt(0)->fontColor(), QColor(Qt::red));
+    EXPECT_EQ(accessibleDescription(cellAt(0)), "given");
+}
+
+// Eliminations alone place no digit: they are explained on the way to the placement they
+// lead to, the eliminations first.
+TEST_F(ExplainStepTest, EliminationsAreExplainedOnTheWayToThePlacement)
+{
+    enterPuzzle(PointingFirst);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(panel()->explanation(),
+              "Pointing: In box 3 the 7 fits only in row 2, so the 7 is ruled out in r2c1 and "
+              "r2c3.\n"
+              "Direct Pointing: In box 7 the 7 fits only in column 2, so in box 1 it fits only in "
+              "row 1, column 3.");
+    // The 7's places in box 3 and in box 7, and the cell it goes to.
+    EXPECT_EQ(markedCells(StepMarks::PatternGround), QList<int>({15, 17, 64, 73}));
+    EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({2}));
+}
+
+TEST_F(ExplainStepTest, TheShortcutExplainsTheDigitsThePlayerTyped)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    // With the 7 typed in, the 3 beside it is the last empty cell of row 5.
+    typeInto(cellAt(4 * 9 + 5), '7');
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+
+    EXPECT_EQ(panel()->explanation(),
+              "Full House: In row 5 only row 5, column 7 is empty, so it takes the missing 3.");
+    EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({4 * 9 + 6}));
+}
+
+enum class NextInput { TypeIntoAGiven, ClickTheBoard, TypeADigit, PressNew };
+
+struct MarkRemoval {
+    NextInput input;
+    const char *name;
+};
+
+std::ostream &operator<<(std::ostream &out, const MarkRemoval &r) { return out << r.name; }
+
+class MarkRemovalTest : public ExplainStepTest, public ::testing::WithParamInterface<MarkRemoval>
+{
+};
+
+// The marks show the step until the player does something: a key, a click, a changed board.
+TEST_P(MarkRemovalTest, TheMarksGoWithThePlayersNextInput)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    ASSERT_FALSE(allMarkedCells().isEmpty());
+    const QColor ground = cellAt(1)->palette().color(QPalette::Base);
+
+    switch (GetParam().input) {
+    case NextInput::TypeIntoAGiven:
+        typeInto(cellAt(0), '5');
+        ASSERT_EQ(cellAt(0)->text(), "9");
+        break;
+    case NextInput::ClickTheBoard:
+        QTest::mouseClick(firstGame->PanelTablero, Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+    case NextInput::TypeADigit:
+        typeInto(cellAt(4 * 9 + 5), '7');
+        break;
+    case NextInput::PressNew:
+        firstGame->NewButton->animateClick();
+        QTest::qWait(300);
+        break;
+    }
+    EXPECT_EQ(allMarkedCells(), QList<int>());
+    EXPECT_EQ(cellAt(4 * 9 + 5)->palette().color(QPalette::Base), ground);
+    EXPECT_FALSE(accessibleDescription(cellAt(4 * 9 + 5)).contains("marked"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, MarkRemovalTest,
+                         ::testing::Values(MarkRemoval{NextInput::TypeIntoAGiven, "a key"},
+                                           MarkRemoval{NextInput::ClickTheBoard, "a click"},
+                                           MarkRemoval{NextInput::TypeADigit, "a digit"},
+                                           MarkRemoval{NextInput::PressNew, "a new game"}));
+
+// A keyboard player walks to the marked cell, and hears it is marked, before acting.
+TEST_F(ExplainStepTest, MovingBetweenCellsKeepsTheMarks)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    cellAt(4 * 9 + 3)->setFocus();
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    AccessibilityEventLog log;
+    pressOnFrame(Qt::Key_Right);
+    pressOnFrame(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), cellAt(4 * 9 + 5));
+    EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({4 * 9 + 5}));
+    EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "open, marked as the target");
+}
+
+TEST_F(ExplainStepTest, AScreenReaderHearsTheExplanationAndTheMarksComingAndGoing)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    AccessibilityEventLog log;
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(log.namesAt(QAccessible::NameChanged, SudokuMain->SudokuStatusBar)
+                    .contains("Hidden Single: In box 5 the 7 fits only in row 5, column 6."));
+    DigitCell *target = cellAt(4 * 9 + 5);
+    EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, target),
+              QStringList({"open, marked as the target"}));
+
+    log.clear();
+    typeInto(cellAt(0), '5');
+    EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, target), QStringList({"open"}));
+}
+
+TEST_F(ExplainStepTest, AWrongDigitIsNamedInsteadOfAStep)
+{
+    const Sudoku *puzzle = puzzleOf(firstGame);
+    // A digit the entry test lets in, though it is not the solution's.
+    int wrongCell = -1;
+    int16_t wrongDigit = 0;
+    for (int index : openCells(firstGame)) {
+        for (int16_t digit = 1; digit <= 9 && wrongCell < 0; ++digit) {
+            if (digit != puzzle->solution[index] &&
+                puzzle->IsAllowed(static_cast<int16_t>(index / 9), static_cast<int16_t>(index % 9),
+                                  digit)) {
+                wrongCell = index;
+                wrongDigit = digit;
+            }
+        }
+        if (wrongCell >= 0)
+            break;
+    }
+    ASSERT_GE(wrongCell, 0);
+    typeInto(cellAt(wrongCell), static_cast<char>('0' + wrongDigit));
+    ASSERT_EQ(ReadCellDigit(cellAt(wrongCell)), wrongDigit);
+
+    chooseFromGameMenu("ExplainStep1");
+    EXPECT_EQ(panel()->explanation(),
+              QStringLiteral("The %1 in row %2, column %3 is not the solution's digit: take it "
+                             "out before asking for the next step.")
+                  .arg(wrongDigit)
+                  .arg(wrongCell / 9 + 1)
+                  .arg(wrongCell % 9 + 1));
+    EXPECT_EQ(allMarkedCells(), QList<int>({wrongCell}));
+}
+
+TEST_F(ExplainStepTest, SeveralWrongDigitsAreAllNamed)
+{
+    QByteArray board(HiddenSingleInBox5Solution);
+    // Two digits of row 7 swapped: the entry test lets both in, and neither is the solution's.
+    const int first = 6 * 9 + 3;
+    const int second = 6 * 9 + 8;
+    std::swap(board[first], board[second]);
+    enterPuzzle(HiddenSingleInBox5);
+    typeInto(cellAt(first), board[first]);
+    typeInto(cellAt(second), board[second]);
+    ASSERT_EQ(cellAt(first)->text(), "3");
+    ASSERT_EQ(cellAt(second)->text(), "6");
+
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(panel()->explanation(),
+              "These digits are not the solution's: the 3 in row 7, column 4; the 6 in row 7, "
+              "column 9. Take them out before asking for the next step.");
+    EXPECT_EQ(allMarkedCells(), QList<int>({first, second}));
+}
+
+TEST_F(ExplainStepTest, AGeneratedGameHasANextStepUntilItsBoardIsFull)
+{
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    const QString explanation = panel()->explanation();
+    EXPECT_TRUE(explanation.contains(": ")) << explanation.toStdString();
+    ASSERT_EQ(markedCells(StepMarks::TargetGround).size(), 1);
+    const int target = markedCells(StepMarks::TargetGround).first();
+    const QString placement =
+        QStringLiteral("row %1, column %2").arg(target / 9 + 1).arg(target % 9 + 1);
+    EXPECT_TRUE(explanation.contains(placement)) << explanation.toStdString();
+
+    click(firstGame->SolutionButton);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(panel()->explanation(), "The board is complete: there is no next step.");
+}
+
+TEST_F(ExplainStepTest, APuzzleWithSeveralSolutionsHasNoStepToExplainOrRating)
+{
+    enterPuzzle(
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000001");
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(panel()->explanation(),
+              "This puzzle has more than one solution, so logic alone cannot settle it.");
+    chooseFromGameMenu("RatePuzzle1");
+    EXPECT_EQ(statusText(), "This puzzle has more than one solution, so it has no rating.");
+}
+
+TEST_F(ExplainStepTest, APuzzleEnteredInTheSolverPanelIsRatedByItsGivens)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    // Digits the player types are no givens and do not change the rating.
+    cellAt(4 * 9 + 5)->setFocus();
+    typeInto(cellAt(4 * 9 + 5), '7');
+    pressOnFrame(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(statusText(), "This puzzle rates 1.2; its hardest technique is Hidden Single.");
+}
+
+TEST_F(ExplainStepTest, AGeneratedPuzzleIsRatedByTheStepsItsGivensNeed)
+{
+    const Sudoku *puzzle = puzzleOf(firstGame);
+    const logic::SolvePath path =
+        logic::solve(logic::CandidateGrid::fromPuzzle(puzzle->board), true);
+    ASSERT_TRUE(path.solved);
+    ASSERT_TRUE(path.hardest.has_value());
+    // Help reveals digits, which are no givens.
+    click(firstGame->HelpButton);
+
+    chooseFromGameMenu("RatePuzzle1");
+    static const QRegularExpression rated(
+        QStringLiteral("^This puzzle rates (\\d+\\.\\d); its hardest technique is (.+)\\.$"));
+    const QRegularExpressionMatch match = rated.match(statusText());
+    ASSERT_TRUE(match.hasMatch()) << statusText().toStdString();
+    EXPECT_EQ(match.captured(1), QString::number(path.rating, 'f', 1));
+    EXPECT_FALSE(match.captured(2).isEmpty());
+}
+
+// The program as a Spanish-speaking player starts it.
+class SpanishExplainStepTest : public ExplainStepTest
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        translators = installTranslations(QLocale());
+        ASSERT_FALSE(translators.isEmpty());
+        ExplainStepTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ExplainStepTest::TearDown();
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QList<QTranslator *> translators;
+};
+
+TEST_F(SpanishExplainStepTest, TheStepIsWordedInThePlayersLanguage)
+{
+    enterPuzzle(HiddenSingleInBox5);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(panel()->explanation(),
+              QStringLiteral("Único oculto: En el bloque 5, el 7 solo cabe en la fila 5, "
+                             "columna 6."));
+    EXPECT_EQ(accessibleDescription(cellAt(4 * 9 + 5)),
+              QStringLiteral("abierta, marcada como objetivo"));
+    pressOnFrame(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Este sudoku tiene una dificultad de 1,2; su técnica más difícil es "
+                             "Único oculto."));
+}

@@ -1,0 +1,132 @@
+#include "StepExplanation.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using logic::House;
+using logic::HouseKind;
+using logic::Step;
+using logic::Technique;
+
+namespace {
+
+constexpr int cellAt(int row, int column) { return (row - 1) * 9 + column - 1; }
+House row(int number) { return {HouseKind::Row, number - 1}; }
+House column(int number) { return {HouseKind::Column, number - 1}; }
+House box(int number) { return {HouseKind::Box, number - 1}; }
+
+Step step(Technique technique, std::vector<int> pattern, std::vector<int> digits,
+          std::vector<House> houses, std::vector<logic::Placement> placements,
+          std::vector<logic::Elimination> eliminations)
+{
+    Step s;
+    s.technique = technique;
+    s.patternCells = std::move(pattern);
+    s.digits = std::move(digits);
+    s.houses = std::move(houses);
+    s.placements = std::move(placements);
+    s.eliminations = std::move(eliminations);
+    return s;
+}
+
+} // namespace
+
+struct Wording {
+    const char *name;
+    Step step;
+    const char *sentence;
+};
+
+std::ostream &operator<<(std::ostream &out, const Wording &w) { return out << w.name; }
+
+class StepWordingTest : public ::testing::TestWithParam<Wording>
+{
+};
+
+// Each sentence names the houses and cells the way a player counts them, from 1, and says
+// what follows from the pattern: the placement, or the digits ruled out and where.
+TEST_P(StepWordingTest, SaysWhereWhyAndWhatFollows)
+{
+    EXPECT_EQ(StepExplanation::sentence(GetParam().step).toStdString(), GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Techniques, StepWordingTest,
+    ::testing::Values(
+        Wording{"FullHouse",
+                step(Technique::FullHouse, {cellAt(5, 7)}, {3}, {row(5)}, {{cellAt(5, 7), 3}}, {}),
+                "In row 5 only row 5, column 7 is empty, so it takes the missing 3."},
+        Wording{"HiddenSingleInAColumn",
+                step(Technique::HiddenSingleLine, {cellAt(9, 2)}, {4}, {column(2)},
+                     {{cellAt(9, 2), 4}}, {}),
+                "In column 2 the 4 fits only in row 9, column 2."},
+        Wording{"NakedSingle",
+                step(Technique::NakedSingle, {cellAt(1, 6)}, {9}, {}, {{cellAt(1, 6), 9}}, {}),
+                "Only the 9 is left for row 1, column 6: every other digit is already in its "
+                "row, column or box."},
+        Wording{"Claiming",
+                step(Technique::Claiming, {cellAt(4, 1), cellAt(4, 3)}, {8}, {row(4), box(4)}, {},
+                     {{cellAt(5, 2), 8}, {cellAt(6, 1), 8}, {cellAt(6, 3), 8}}),
+                "In row 4 the 8 fits only in box 4, so the 8 is ruled out in r5c2, r6c1 and "
+                "r6c3."},
+        Wording{"NakedPairRulesOutDigitByDigit",
+                step(Technique::NakedPair, {cellAt(2, 1), cellAt(2, 5)}, {2, 7}, {row(2)}, {},
+                     {{cellAt(2, 3), 2}, {cellAt(2, 3), 7}, {cellAt(2, 9), 7}}),
+                "In row 2 the cells r2c1 and r2c5 hold only the digits 2 and 7 between them, so "
+                "the 2 is ruled out in row 2, column 3; the 7 is ruled out in r2c3 and r2c9."},
+        Wording{"HiddenPairRulesOutCellByCell",
+                step(Technique::HiddenPair, {cellAt(7, 7), cellAt(8, 8)}, {1, 5}, {box(9)}, {},
+                     {{cellAt(7, 7), 3}, {cellAt(7, 7), 6}, {cellAt(7, 7), 9}, {cellAt(8, 8), 9}}),
+                "In box 9 the digits 1 and 5 fit only in the cells r7c7 and r8c8, so row 7, "
+                "column 7 cannot hold 3, 6 and 9; row 8, column 8 cannot hold 9."},
+        Wording{"DirectHiddenPair",
+                step(Technique::DirectHiddenPair, {cellAt(3, 4), cellAt(3, 6)}, {4, 6}, {row(3)},
+                     {{cellAt(3, 8), 2}}, {{cellAt(3, 4), 2}}),
+                "In row 3 the digits 4 and 6 fit only in the cells r3c4 and r3c6, so the 2 fits "
+                "only in row 3, column 8."},
+        Wording{"XWing",
+                step(Technique::XWing, {cellAt(2, 3), cellAt(2, 8), cellAt(6, 3), cellAt(6, 8)},
+                     {5}, {row(2), row(6), column(3), column(8)}, {}, {{cellAt(9, 8), 5}}),
+                "In rows 2 and 6 the 5 fits only in columns 3 and 8, so the 5 is ruled out in "
+                "row 9, column 8."},
+        Wording{"XYWing",
+                step(Technique::XYWing, {cellAt(1, 1), cellAt(1, 5), cellAt(3, 2)}, {3}, {}, {},
+                     {{cellAt(3, 5), 3}}),
+                "Whichever digit row 1, column 1 takes, one of the cells r1c5 and r3c2 holds the "
+                "3, so the 3 is ruled out in row 3, column 5."},
+        Wording{"UniqueRectangleWithAnExtraDigit",
+                step(Technique::UniqueRectangle,
+                     {cellAt(1, 1), cellAt(1, 4), cellAt(4, 4), cellAt(4, 1)}, {2, 8, 5}, {}, {},
+                     {{cellAt(4, 2), 5}}),
+                "Otherwise the cells r1c1, r1c4, r4c4 and r4c1 would form a deadly pattern of 2 "
+                "and 8 and the puzzle would have two solutions, so the 5 is ruled out in row 4, "
+                "column 2."},
+        Wording{"BugPlusOne",
+                step(Technique::BugPlusOne, {cellAt(5, 5)}, {6}, {}, {{cellAt(5, 5), 6}}, {}),
+                "Every open cell but row 5, column 5 has only two candidates, so it takes the 6: "
+                "without it the puzzle would have two solutions."},
+        Wording{"XCycle",
+                step(Technique::XCycle, {cellAt(1, 1), cellAt(1, 9), cellAt(9, 9)}, {4}, {}, {},
+                     {{cellAt(9, 1), 4}}),
+                "A chain through r1c1, r1c9 and r9c9 shows that the 4 is ruled out in row 9, "
+                "column 1."}),
+    [](const ::testing::TestParamInfo<Wording> &info) { return std::string(info.param.name); });
+
+// A player tells the techniques apart by their names; only the two hidden singles, in a box
+// and in a line, share one.
+TEST(TechniqueNameTest, EveryTechniqueHasANameOfItsOwn)
+{
+    QSet<QString> names;
+    const int count = static_cast<int>(Technique::NestedForcingChain) + 1;
+    for (int i = 0; i < count; ++i) {
+        const QString name = StepExplanation::techniqueName(static_cast<Technique>(i));
+        EXPECT_FALSE(name.isEmpty()) << i;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), count - 1);
+    EXPECT_EQ(StepExplanation::techniqueName(Technique::HiddenSingleBox),
+              StepExplanation::techniqueName(Technique::HiddenSingleLine));
+}
