@@ -78,15 +78,17 @@ TEST(SolverTest, ASolvedGridNeedsNoStep)
 // Boards that break the rules reach the solver through typed grids; solving them must end.
 TEST(SolverTest, ContradictoryBoardsEnd)
 {
-    GridArray twoFives{};
-    twoFives[0] = twoFives[1] = 5;
-    GridArray cellWithoutCandidate{};
-    for (int column = 0; column < 8; ++column)
-        cellWithoutCandidate[column] = static_cast<int16_t>(column + 1);
-    cellWithoutCandidate[5 * 9 + 8] = 9;
-    for (const GridArray &board : {twoFives, cellWithoutCandidate}) {
-        const CandidateGrid grid = CandidateGrid::fromPuzzle(board.data());
-        const logic::SolvePath path = logic::solve(grid, true);
+    const GridArray solution = ParseGrid("123456789456789123789123456214365897365897214"
+                                         "897214365531642978642978531978531642");
+    GridArray board = solution;
+    for (int cell = 0; cell < 81; cell += 3)
+        board[cell] = 0;
+    GridArray twoFivesInRowOne = board, twoNinesInColumnNine = board;
+    twoFivesInRowOne[1] = twoFivesInRowOne[4] = 5;
+    twoNinesInColumnNine[5 * 9 + 8] = 9;
+    for (const GridArray &clashing : {twoFivesInRowOne, twoNinesInColumnNine}) {
+        const logic::SolvePath path =
+            logic::solve(CandidateGrid::fromPuzzle(clashing.data()), true);
         // Each step places a cell or removes a candidate for good.
         EXPECT_LE(path.steps.size(), 81u * 10u);
     }
