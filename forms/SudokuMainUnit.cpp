@@ -39,6 +39,7 @@ TSudokuChild *TSudokuMain::createGameWindow()
     auto *game = new TSudokuChild(MdiArea);
     connect(game, &TSudokuChild::statusMessage, this, &TSudokuMain::setStatusText);
     connect(game, &TSudokuChild::holdStillRequested, this, &TSudokuMain::holdStill);
+    emit gameWindowCreated(game);
     return game;
 }
 

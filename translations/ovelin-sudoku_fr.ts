@@ -191,27 +191,27 @@ commande incorrecte.
     </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
-        <translation>Le champ « %1 » manque.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» manque.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; has the wrong type.</source>
-        <translation>Le champ « %1 » n’a pas le bon type.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» n’a pas le bon type.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
-        <translation>Le champ « %1 » contient %2, hors de l’intervalle de %3 à %4.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient %2, hors de l’intervalle de %3 à %4.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
-        <translation>Le champ « %1 » contient %2 cases au lieu de 81.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient %2 cases au lieu de 81.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
-        <translation>Le champ « %1 » contient « %2 » en %3, qui n’est pas un chiffre de 0 à 9.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» en %3, qui n’est pas un chiffre de 0 à 9.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
-        <translation>Le champ « %1 » contient la valeur inconnue « %2 ».</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient la valeur inconnue «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The board does not match its cell at %1.</source>
@@ -251,7 +251,26 @@ commande incorrecte.
     </message>
     <message>
         <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-        <translation>Le fichier a été écrit par une version plus récente du programme (format %1) ; cette version lit jusqu’au format %2.</translation>
+        <translation>Le fichier a été écrit par une version plus récente du programme (format %1)&#xa0;; cette version lit jusqu’au format %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Resumed Game %1</source>
+        <translation>Partie reprise %1</translation>
+    </message>
+    <message>
+        <source>Resume Last Games</source>
+        <translation>Reprendre les dernières parties</translation>
+    </message>
+    <message>
+        <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+        <translation>Ces parties conservées n’ont pas pu être lues. Elles ont été mises de côté et ne seront plus proposées :</translation>
     </message>
 </context>
 <context>
@@ -263,6 +282,10 @@ commande incorrecte.
     <message>
         <source>&amp;Highlight Same Digits</source>
         <translation>&amp;Mettre en évidence les chiffres identiques</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Reprendre les dernières parties</translation>
     </message>
 </context>
 <context>

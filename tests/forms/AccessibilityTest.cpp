@@ -107,7 +107,7 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
         EXPECT_EQ(nameOf(button), caption);
 
     EXPECT_EQ(itemNames(SudokuMain->SudokuMainMenu), QStringList({"File", "Window", "Help"}));
-    EXPECT_EQ(itemNames(SudokuMain->File1), QStringList({"New", "Exit"}));
+    EXPECT_EQ(itemNames(SudokuMain->File1), QStringList({"New", "Resume Last Games", "Exit"}));
     EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
     EXPECT_EQ(itemNames(SudokuMain->Help1),
               QStringList({"About...", "Highlight Same Digits", "Statistics..."}));
