@@ -1,8 +1,10 @@
 #include "SudokuMainUnit.h"
 
 #include "DesignedLook.h"
+#include "GameFiles.h"
 #include "GameTable.h"
 #include "KeepingCommands.h"
+#include "PuzzleExchange.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "platform/Guarded.h"
@@ -11,21 +13,28 @@
 #include "platform/MdiClient.h"
 #include "platform/StatusAnnouncement.h"
 
+#include <QClipboard>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include <limits>
 
 TSudokuMain *SudokuMain = nullptr;
 
-TSudokuMain::TSudokuMain(QWidget *parent) : QMainWindow(parent), Timer1(new QTimer(this))
+TSudokuMain::TSudokuMain(QWidget *parent)
+    : QMainWindow(parent), Timer1(new QTimer(this)), undoGroup(new QUndoGroup(this))
 {
     setupUi(this);
     new MdiClient(MdiArea);
     setDesignedLook();
+    addGameCommands();
     connectMenu();
-    new KeepingCommands(this, Help1);
+    new KeepingCommands(this, Game1);
 
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TSudokuMain::Timer1Timer);
@@ -39,6 +48,8 @@ TSudokuChild *TSudokuMain::createGameWindow()
     auto *game = new TSudokuChild(MdiArea);
     connect(game, &TSudokuChild::statusMessage, this, &TSudokuMain::setStatusText);
     connect(game, &TSudokuChild::holdStillRequested, this, &TSudokuMain::holdStill);
+    undoGroup->addStack(game->history());
+    followActiveGame(MdiArea->currentSubWindow());
     emit gameWindowCreated(game);
     return game;
 }
@@ -134,4 +145,124 @@ void TSudokuMain::connectMenu()
     connect(Cascade1, &QAction::triggered, this, guarded(this, &TSudokuMain::Cascade1Click));
     connect(ArrangeAll1, &QAction::triggered, this, guarded(this, &TSudokuMain::ArrangeAll1Click));
     connect(About1, &QAction::triggered, this, guarded(this, &TSudokuMain::About1Click));
+    connect(OpenGame1, &QAction::triggered, this, guarded(this, &TSudokuMain::OpenGame1Click));
+    connect(SaveGameAs1, &QAction::triggered, this, guarded(this, &TSudokuMain::SaveGameAs1Click));
+    connect(CopyPuzzle1, &QAction::triggered, this, guarded(this, &TSudokuMain::CopyPuzzle1Click));
+    connect(PastePuzzle1, &QAction::triggered, this,
+            guarded(this, &TSudokuMain::PastePuzzle1Click));
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TSudokuMain::followActiveGame);
+}
+
+// Beside the designed menus: the file commands in File, and a Game menu between File and
+// Window for the commands on the active game.
+void TSudokuMain::addGameCommands()
+{
+    OpenGame1 = new QAction(tr("&Open Game…"), this);
+    OpenGame1->setShortcut(QKeySequence::Open);
+    SaveGameAs1 = new QAction(tr("&Save Game As…"), this);
+    SaveGameAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    File1->insertActions(File1->actions().value(1), {OpenGame1, SaveGameAs1});
+
+    Undo1 = undoGroup->createUndoAction(this, tr("&Undo"));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = undoGroup->createRedoAction(this, tr("&Redo"));
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    CopyPuzzle1 = new QAction(tr("&Copy Puzzle"), this);
+    PastePuzzle1 = new QAction(tr("&Paste Puzzle"), this);
+
+    Game1 = new QMenu(tr("&Game"), SudokuMainMenu);
+    Game1->setObjectName(QStringLiteral("Game1"));
+    Game1->addActions({Undo1, Redo1});
+    Game1->addSeparator();
+    Game1->addActions({CopyPuzzle1, PastePuzzle1});
+    SudokuMainMenu->insertMenu(Window1->menuAction(), Game1);
+    followActiveGame(nullptr);
+}
+
+// Undo and Redo follow the active game window's history; the commands on a game wait for one.
+void TSudokuMain::followActiveGame(QMdiSubWindow *window)
+{
+    TSudokuChild *game = window ? window->findChild<TSudokuChild *>() : nullptr;
+    undoGroup->setActiveStack(game ? game->history() : nullptr);
+    for (QAction *command : {OpenGame1, SaveGameAs1, CopyPuzzle1, PastePuzzle1})
+        command->setEnabled(game != nullptr);
+}
+
+TSudokuChild *TSudokuMain::activeGame() const
+{
+    QMdiSubWindow *window = MdiArea->currentSubWindow();
+    return window ? window->findChild<TSudokuChild *>() : nullptr;
+}
+
+// Opens a saved game in the active window, or a puzzle as a new game there.
+void TSudokuMain::OpenGame1Click()
+{
+    TSudokuChild *game = activeGame();
+    const QString fileName = chooseFile(QFileDialog::AcceptOpen, tr("Open Game"));
+    if (!game || fileName.isEmpty())
+        return;
+    const GameFiles::Opening opening = GameFiles::open(fileName);
+    if (opening.game)
+        game->restoreGameState(*opening.game);
+    else if (opening.puzzle)
+        game->playPuzzle(opening.puzzle->givens, opening.puzzle->solution);
+    else
+        refuse(tr("Open Game"), tr("\"%1\" cannot be opened.\n%2")
+                                    .arg(QDir::toNativeSeparators(fileName), opening.error));
+}
+
+void TSudokuMain::SaveGameAs1Click()
+{
+    TSudokuChild *game = activeGame();
+    const QString fileName = chooseFile(QFileDialog::AcceptSave, tr("Save Game As"));
+    if (!game || fileName.isEmpty())
+        return;
+    if (const std::optional<QString> error = GameFiles::save(game->gameState(), fileName))
+        refuse(tr("Save Game As"),
+               tr("\"%1\" cannot be written.\n%2").arg(QDir::toNativeSeparators(fileName), *error));
+}
+
+void TSudokuMain::CopyPuzzle1Click()
+{
+    TSudokuChild *game = activeGame();
+    if (!game)
+        return;
+    const GameState::Grid givens = PuzzleExchange::givensOf(game->gameState());
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(PuzzleExchange::write(givens, PuzzleExchange::Format::Line).trimmed()));
+}
+
+void TSudokuMain::PastePuzzle1Click()
+{
+    TSudokuChild *game = activeGame();
+    if (!game)
+        return;
+    const PuzzleExchange::Reading reading =
+        PuzzleExchange::readLoose(QGuiApplication::clipboard()->text());
+    if (reading.puzzle)
+        game->playPuzzle(reading.puzzle->givens, reading.puzzle->solution);
+    else
+        refuse(tr("Paste Puzzle"), tr("The clipboard holds no puzzle.\n%1").arg(reading.error));
+}
+
+QString TSudokuMain::chooseFile(QFileDialog::AcceptMode mode, const QString &caption)
+{
+    QFileDialog dialog(this, caption);
+    dialog.setAcceptMode(mode);
+    const bool saving = mode == QFileDialog::AcceptSave;
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(saving ? GameFiles::nameFilters() : GameFiles::openFilters());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString fileName = dialog.selectedFiles().constFirst();
+    return saving ? GameFiles::withEnding(fileName, dialog.selectedNameFilter()) : fileName;
+}
+
+// Bad input and failed writes are told in a box of their own: they concern a file or the
+// clipboard, not the game on the board, which stays as it was.
+void TSudokuMain::refuse(const QString &caption, const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok, this);
+    box.exec();
 }

@@ -2,10 +2,13 @@
 
 #include "ui_SudokuMainUnit.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 class HintRouter;
+class QMdiSubWindow;
 class QTimer;
+class QUndoGroup;
 class TSudokuChild;
 
 // The frame window: holds the game windows, the menu, the program's one message line
@@ -43,6 +46,10 @@ public slots:
     void New1Click();
     void Exit1Click();
     void Timer1Timer();
+    void OpenGame1Click();
+    void SaveGameAs1Click();
+    void CopyPuzzle1Click();
+    void PastePuzzle1Click();
 
 protected:
     bool event(QEvent *event) override;
@@ -52,8 +59,24 @@ private:
     void HintToStatusBar(const QString &hint);
     void setDesignedLook();
     void connectMenu();
+    void addGameCommands();
+    void followActiveGame(QMdiSubWindow *window);
+    TSudokuChild *activeGame() const;
+    QString chooseFile(QFileDialog::AcceptMode mode, const QString &caption);
+    void refuse(const QString &caption, const QString &message);
 
     HintRouter *hintRouter = nullptr;
+    // The move histories of the game windows; the active window's drives Undo and Redo.
+    QUndoGroup *undoGroup = nullptr;
+
+public:
+    QAction *OpenGame1 = nullptr;
+    QAction *SaveGameAs1 = nullptr;
+    QMenu *Game1 = nullptr;
+    QAction *Undo1 = nullptr;
+    QAction *Redo1 = nullptr;
+    QAction *CopyPuzzle1 = nullptr;
+    QAction *PastePuzzle1 = nullptr;
 };
 
 // The program's one frame window.

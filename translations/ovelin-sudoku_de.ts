@@ -254,6 +254,29 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Die Datei ist zu groß für ein Spiel oder ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Spiele (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Rätsel in einer Zeile (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Rätsel in neun Zeilen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Spiele und Rätsel (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
     <name>GameKeeper</name>
     <message>
         <source>%1: %2</source>
@@ -275,6 +298,10 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 <context>
     <name>KeepingCommands</name>
     <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Letzte Spiele fortsetzen</translation>
+    </message>
+    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
     </message>
@@ -282,9 +309,40 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <source>&amp;Highlight Same Digits</source>
         <translation>&amp;Gleiche Ziffern hervorheben</translation>
     </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
     <message>
-        <source>&amp;Resume Last Games</source>
-        <translation>&amp;Letzte Spiele fortsetzen</translation>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Das ist kein Rätsel aus 81 Feldern, jedes mit einer Ziffer von 1 bis 9 oder 0 oder . für ein leeres Feld (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Die vorgegebene %1 in %2 widerspricht einer anderen.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>Das Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>Das Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Die Datei enthält Binärdaten, kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +590,64 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>New Game %1</source>
         <translation>Neues Spiel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Spiel ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>Spiel &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>„%1“ kann nicht geöffnet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>„%1“ kann nicht geschrieben werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>Die Zwischenablage enthält kein Rätsel.
+%1</translation>
     </message>
 </context>
 </TS>

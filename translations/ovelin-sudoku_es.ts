@@ -255,6 +255,29 @@ incorrecta.
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>El archivo es demasiado grande para una partida o un sudoku.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Partidas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Sudokus en una línea (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Sudokus en nueve líneas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Partidas y sudokus (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
     <name>GameKeeper</name>
     <message>
         <source>%1: %2</source>
@@ -276,16 +299,51 @@ incorrecta.
 <context>
     <name>KeepingCommands</name>
     <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Reanudar últimas partidas</translation>
+    </message>
+    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Estadísticas...</translation>
     </message>
     <message>
         <source>&amp;Highlight Same Digits</source>
-        <translation>&amp;Resaltar cifras iguales</translation>
+        <translation>Resaltar cifras &amp;iguales</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
-        <source>&amp;Resume Last Games</source>
-        <translation>&amp;Reanudar últimas partidas</translation>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>No es un sudoku de 81 casillas, cada una con una cifra del 1 al 9, o 0 o . si está vacía (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>La cifra dada %1 en %2 choca con otra.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>El sudoku no tiene solución.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>El sudoku tiene más de una solución.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>El archivo contiene datos binarios, no un sudoku.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>El portapapeles no contiene texto.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +591,64 @@ incorrecta.
     <message>
         <source>New Game %1</source>
         <translation>Nueva partida %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Abrir partida…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Guardar partida como…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copiar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>&amp;Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>No se puede abrir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Guardar partida como</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>No se puede escribir «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>El portapapeles no contiene ningún sudoku.
+%1</translation>
     </message>
 </context>
 </TS>

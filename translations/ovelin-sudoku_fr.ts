@@ -191,27 +191,27 @@ commande incorrecte.
     </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» manque.</translation>
+        <translation>Le champ « %1 » manque.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; has the wrong type.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» n’a pas le bon type.</translation>
+        <translation>Le champ « %1 » n’a pas le bon type.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» contient %2, hors de l’intervalle de %3 à %4.</translation>
+        <translation>Le champ « %1 » contient %2, hors de l’intervalle de %3 à %4.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» contient %2 cases au lieu de 81.</translation>
+        <translation>Le champ « %1 » contient %2 cases au lieu de 81.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» en %3, qui n’est pas un chiffre de 0 à 9.</translation>
+        <translation>Le champ « %1 » contient « %2 » en %3, qui n’est pas un chiffre de 0 à 9.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» contient la valeur inconnue «&#xa0;%2&#xa0;».</translation>
+        <translation>Le champ « %1 » contient la valeur inconnue « %2 ».</translation>
     </message>
     <message>
         <source>The board does not match its cell at %1.</source>
@@ -251,7 +251,30 @@ commande incorrecte.
     </message>
     <message>
         <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-        <translation>Le fichier a été écrit par une version plus récente du programme (format %1)&#xa0;; cette version lit jusqu’au format %2.</translation>
+        <translation>Le fichier a été écrit par une version plus récente du programme (format %1) ; cette version lit jusqu’au format %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Le fichier est trop grand pour une partie ou une grille.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Parties (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Grilles sur une ligne (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Grilles sur neuf lignes (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Parties et grilles (*.%1 *.%2 *.%3)</translation>
     </message>
 </context>
 <context>
@@ -276,6 +299,10 @@ commande incorrecte.
 <context>
     <name>KeepingCommands</name>
     <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Reprendre les dernières parties</translation>
+    </message>
+    <message>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistiques...</translation>
     </message>
@@ -283,9 +310,40 @@ commande incorrecte.
         <source>&amp;Highlight Same Digits</source>
         <translation>&amp;Mettre en évidence les chiffres identiques</translation>
     </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
     <message>
-        <source>&amp;Resume Last Games</source>
-        <translation>&amp;Reprendre les dernières parties</translation>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Ce n’est pas une grille de 81 cases, chacune un chiffre de 1 à 9, ou 0 ou . pour une case vide (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Le chiffre donné %1 en %2 est en conflit avec un autre.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>La grille n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>La grille a plus d’une solution.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Le fichier contient des données binaires, pas une grille.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
     </message>
 </context>
 <context>
@@ -533,6 +591,64 @@ commande incorrecte.
     <message>
         <source>New Game %1</source>
         <translation>Nouvelle partie %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Ouvrir une partie…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Enregistrer la partie sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copier la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Co&amp;ller la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
+%2</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;».
+%2</translation>
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
+%2</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;».
+%2</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Coller la grille</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
+%1</source>
+        <translation>Le presse-papiers ne contient pas de grille.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -98,19 +98,26 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
     for (int i = 0; i < levels.size(); ++i)
         EXPECT_EQ(nameOf(firstGame->LevelRadioGroup->item(i)), levels.at(i));
 
-    const QList<QPair<QPushButton *, QString>> buttons = {
-        {firstGame->NewButton, "New"},          {firstGame->HelpButton, "Help"},
-        {firstGame->PossButton, "Possibilities"}, {firstGame->CheckButton, "Check"},
-        {firstGame->SolutionButton, "Solution"}, {firstGame->EraseButton, "Erase"},
-        {firstGame->SolveButton, "Solve"},       {firstGame->InputButton, "Enter"}};
+    const QList<QPair<QPushButton *, QString>> buttons = {{firstGame->NewButton, "New"},
+                                                          {firstGame->HelpButton, "Help"},
+                                                          {firstGame->PossButton, "Possibilities"},
+                                                          {firstGame->CheckButton, "Check"},
+                                                          {firstGame->SolutionButton, "Solution"},
+                                                          {firstGame->EraseButton, "Erase"},
+                                                          {firstGame->SolveButton, "Solve"},
+                                                          {firstGame->InputButton, "Enter"}};
     for (const auto &[button, caption] : buttons)
         EXPECT_EQ(nameOf(button), caption);
 
-    EXPECT_EQ(itemNames(SudokuMain->SudokuMainMenu), QStringList({"File", "Window", "Help"}));
-    EXPECT_EQ(itemNames(SudokuMain->File1), QStringList({"New", "Resume Last Games", "Exit"}));
+    EXPECT_EQ(itemNames(SudokuMain->SudokuMainMenu),
+              QStringList({"File", "Game", "Window", "Help"}));
+    EXPECT_EQ(itemNames(SudokuMain->File1),
+              QStringList({"New", "Resume Last Games", "Open Game…", "Save Game As…", "Exit"}));
+    EXPECT_EQ(itemNames(SudokuMain->Game1),
+              QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "Highlight Same Digits",
+                           "Statistics..."}));
     EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
-    EXPECT_EQ(itemNames(SudokuMain->Help1),
-              QStringList({"About...", "Highlight Same Digits", "Statistics..."}));
+    EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));
 }
 
 enum class Command { TypeZero, EnterEmptyBoard, SolveEmptyBoard, ShowSolution, WinTheGame };

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QTableWidget>
 #include <QTimer>
-#include <QUndoStack>
 
 namespace {
 
@@ -56,8 +55,8 @@ TEST_F(BestTimesPlayTest, AGameAfterSolutionIsNoRecordEvenWhenCheckedAgain)
 TEST_F(BestTimesPlayTest, UndoAndRedoThroughTheCompletionCountItOnce)
 {
     completeThroughCheck();
-    firstGame->history()->undo();
-    firstGame->history()->redo();
+    SudokuMain->Undo1->trigger();
+    SudokuMain->Redo1->trigger();
     EXPECT_EQ(easy().finished, 1);
 }
 

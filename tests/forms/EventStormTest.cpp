@@ -198,6 +198,8 @@ private:
     void paste();
     void drop();
     void useMenu();
+    void undoOrRedo();
+    void pastePuzzle();
     void useTitleBar();
     void useSystemMenu();
 
@@ -208,6 +210,7 @@ private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(chooser); }
     bool chance(int percent) { return pick(100) < percent; }
     WatchedGame *pickOpenGame();
+    WatchedGame *watchedActiveGame();
     DigitCell *pickCell(const TSudokuChild *game);
     static int cellIndex(const TSudokuChild *game, const QWidget *widget);
 
@@ -332,7 +335,11 @@ void EventStormTest::closeModalBox()
     if (!modal)
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        violation(QStringLiteral("an error box showed \"%1\"").arg(box->text()));
+        // A clipboard text that is no puzzle is refused in a box of its own.
+        const bool refusedPaste = box->icon() == QMessageBox::Warning &&
+                                  box->text().startsWith("The clipboard holds no puzzle.");
+        if (!refusedPaste)
+            violation(QStringLiteral("an error box showed \"%1\"").arg(box->text()));
         box->button(QMessageBox::Ok)->click();
     } else if (modal == AboutVelmora) {
         clickAt(AboutVelmora->OKButton);
@@ -348,6 +355,7 @@ void EventStormTest::playOneEvent()
         {4, &EventStormTest::paste},          {4, &EventStormTest::drop},
         {3, &EventStormTest::useMenu},        {4, &EventStormTest::useTitleBar},
         {1, &EventStormTest::useSystemMenu},     {6, &EventStormTest::typeAlong},
+        {4, &EventStormTest::undoOrRedo},        {2, &EventStormTest::pastePuzzle},
     };
     int total = 0;
     for (const auto &entry : weighted)
@@ -370,6 +378,16 @@ WatchedGame *EventStormTest::pickOpenGame()
             open.push_back(g.get());
     }
     return open.empty() ? nullptr : open[pick(static_cast<int>(open.size()))];
+}
+
+WatchedGame *EventStormTest::watchedActiveGame()
+{
+    TSudokuChild *active = activeGame();
+    for (const auto &g : games) {
+        if (g->game == active && !g->isClosed())
+            return g.get();
+    }
+    return nullptr;
 }
 
 int EventStormTest::cellIndex(const TSudokuChild *game, const QWidget *widget)
@@ -585,6 +603,37 @@ void EventStormTest::useMenu()
     clickAt(SudokuMain->SudokuMainMenu,
             SudokuMain->SudokuMainMenu->actionGeometry(menu->menuAction()).center());
     chooseFromMenu(menu, action);
+}
+
+// The history keys, wherever the focus is; they change the active game's board only.
+void EventStormTest::undoOrRedo()
+{
+    if (WatchedGame *active = watchedActiveGame())
+        active->boardCommand = true;
+    const QList<QKeyCombination> keys = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
+                                         Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+    const QKeyCombination key = keys.at(pick(keys.size()));
+    sendKey(key.key(), QString(), key.keyboardModifiers());
+}
+
+// Game > Paste Puzzle with a text that is a puzzle or, more often, is not; a refused text
+// leaves the board as it was.
+void EventStormTest::pastePuzzle()
+{
+    static const QStringList texts = {
+        "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+        "52...6.........7.13...........4..8..6......5...........418.........3..2...87.....",
+        "", "12", QString(81, '.'),
+        "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4.....",
+        "44....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......"};
+    const int choice = pick(texts.size());
+    QApplication::clipboard()->setText(texts.at(choice));
+    if (WatchedGame *active = watchedActiveGame(); active && choice < 2)
+        active->boardCommand = true;
+    eventText = QStringLiteral("menu Paste Puzzle with \"%1\"").arg(texts.at(choice));
+    clickAt(SudokuMain->SudokuMainMenu,
+            SudokuMain->SudokuMainMenu->actionGeometry(SudokuMain->Game1->menuAction()).center());
+    chooseFromMenu(SudokuMain->Game1, SudokuMain->PastePuzzle1);
 }
 
 void EventStormTest::chooseFromMenu(QMenu *menu, QAction *action)

@@ -1,0 +1,93 @@
+#include "PuzzleExchange.h"
+
+#include "engine/PuzzleText.h"
+#include "solver/ExactSolver.h"
+#include "solver/Grid.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using Reading = PuzzleExchange::Reading;
+
+Reading refusal(const QString &error) { return {std::nullopt, error}; }
+
+QString placeOf(int index)
+{
+    return PuzzleExchange::tr("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
+}
+
+// Text files hold no zero bytes; a picture or an archive does.
+bool isBinary(const QByteArray &contents) { return contents.contains('\0'); }
+
+// The grid the text parser found, tested as a puzzle.
+Reading puzzleFrom(const PuzzleText::Reading &parsed)
+{
+    if (!parsed.grid)
+        return refusal(PuzzleExchange::tr("It is not a puzzle of 81 cells, each a digit from 1 "
+                                          "to 9, or 0 or . for an empty one (%1).")
+                           .arg(QString::fromStdString(parsed.error)));
+    const GameState::Grid &givens = *parsed.grid;
+    for (int index = 0; index < 81; ++index) {
+        if (givens[index] != 0 &&
+            !Grid::IsAllowed(givens.data(), index / 9, index % 9, givens[index]))
+            return refusal(PuzzleExchange::tr("The given %1 at %2 clashes with another one.")
+                               .arg(givens[index])
+                               .arg(placeOf(index)));
+    }
+    int16_t solutions[2][81];
+    const int count = ExactSolver::CountSolutions(givens.data(), 2, solutions);
+    if (count == 0)
+        return refusal(PuzzleExchange::tr("The puzzle has no solution."));
+    if (count > 1)
+        return refusal(PuzzleExchange::tr("The puzzle has more than one solution."));
+    PuzzleExchange::Puzzle puzzle;
+    puzzle.givens = givens;
+    std::copy(std::begin(solutions[0]), std::end(solutions[0]), puzzle.solution.begin());
+    return {puzzle, QString()};
+}
+
+// A puzzle line file may hold more puzzles, one a line; the first one is played.
+std::string firstLine(const QByteArray &contents)
+{
+    const int end = contents.indexOf('\n');
+    return (end < 0 ? contents : contents.left(end)).toStdString();
+}
+
+} // namespace
+
+PuzzleExchange::Reading PuzzleExchange::read(const QByteArray &contents, Format format)
+{
+    if (contents.trimmed().isEmpty())
+        return refusal(tr("The file is empty."));
+    if (isBinary(contents))
+        return refusal(tr("The file holds binary data, not a puzzle."));
+    if (format == Format::Line)
+        return puzzleFrom(PuzzleText::parseLine(firstLine(contents)));
+    return puzzleFrom(PuzzleText::parseSdk(contents.toStdString()));
+}
+
+PuzzleExchange::Reading PuzzleExchange::readLoose(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return refusal(tr("The clipboard holds no text."));
+    return puzzleFrom(PuzzleText::parseLoose(text.toStdString()));
+}
+
+QByteArray PuzzleExchange::write(const GameState::Grid &givens, Format format)
+{
+    if (format == Format::Line)
+        return QByteArray::fromStdString(PuzzleText::formatLine(givens) + '\n');
+    return QByteArray::fromStdString(PuzzleText::formatSdk(givens));
+}
+
+GameState::Grid PuzzleExchange::givensOf(const GameState &state)
+{
+    GameState::Grid givens{};
+    for (int index = 0; index < 81; ++index) {
+        if (state.cells[index].kind == GameState::CellKind::Given)
+            givens[index] = state.cells[index].digit;
+    }
+    return givens;
+}

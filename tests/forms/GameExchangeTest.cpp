@@ -1,0 +1,383 @@
+#include "BoardView.h"
+#include "FrameFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <unistd.h>
+
+namespace {
+
+// The first puzzle of the top95 collection, which has exactly one solution.
+const QByteArray KnownPuzzle =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+DigitCell *cellAt(const TSudokuChild *game, int index)
+{
+    return GameCells[index / 9][index % 9][SlotOfGameWindow(game)];
+}
+
+// The givens a window shows, as a puzzle line.
+QByteArray givensShown(const TSudokuChild *game)
+{
+    QByteArray line;
+    for (int index = 0; index < 81; ++index) {
+        const DigitCell *cell = cellAt(game, index);
+        line += cell->isReadOnly() && cell->fontColor() == QColor(Qt::red) ? cell->text().toLatin1()
+                                                                           : QByteArray(".");
+    }
+    return line;
+}
+
+QByteArray asSdk(const QByteArray &line)
+{
+    QByteArray text;
+    for (int row = 0; row < 9; ++row)
+        text += line.mid(row * 9, 9) + '\n';
+    return text;
+}
+
+} // namespace
+
+// File dialogs and message boxes are modal: a test answers them as a player would, through
+// their widgets, while the command waits for them.
+class GameExchangeTest : public FrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        FrameFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // Runs a command, choosing the file in its dialog; returns the text of the message box
+    // it showed, if any.
+    QString run(QAction *command, const QString &fileName = QString(),
+                const QString &nameFilter = QString())
+    {
+        QString message;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                if (!nameFilter.isEmpty())
+                    dialog->selectNameFilter(nameFilter);
+                dialog->selectFile(fileName);
+                // As the Open or Save button does: the dialog checks the name first.
+                static_cast<QDialog *>(dialog)->accept();
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        answerer.start(10);
+        command->trigger();
+        return message;
+    }
+
+    QString pathOf(const QString &name) const { return folder.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &contents) const
+    {
+        QFile file(pathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return file.fileName();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(GameExchangeTest, CopyPuzzlePutsTheGivensOnTheClipboardAsOneLine)
+{
+    run(SudokuMain->CopyPuzzle1);
+    EXPECT_EQ(QApplication::clipboard()->text().toLatin1(), givensShown(firstGame));
+}
+
+struct PastedText {
+    const char *name;
+    QString text;
+};
+
+void PrintTo(const PastedText &pasted, std::ostream *os) { *os << pasted.name; }
+
+class PastePuzzleTest : public GameExchangeTest, public ::testing::WithParamInterface<PastedText>
+{
+};
+
+// A puzzle as players copy it from web pages, in rows and boxes with rules between them.
+TEST_P(PastePuzzleTest, PasteStartsANewGameOnThePastedGivens)
+{
+    QTest::keyClick(cellAt(firstGame, 0), '1');
+    QApplication::clipboard()->setText(GetParam().text);
+
+    EXPECT_EQ(run(SudokuMain->PastePuzzle1), "");
+
+    EXPECT_EQ(givensShown(firstGame), KnownPuzzle);
+    for (int index = 0; index < 81; ++index) {
+        const DigitCell *cell = cellAt(firstGame, index);
+        EXPECT_EQ(cell->isReadOnly(), KnownPuzzle.at(index) != '.');
+        if (KnownPuzzle.at(index) == '.')
+            EXPECT_EQ(cell->text(), "");
+    }
+    EXPECT_EQ(clockReading(firstGame), "00:00:00");
+    EXPECT_TRUE(firstGame->ClockRunning);
+    EXPECT_EQ(firstGame->history()->count(), 0);
+    // The game plays on: Check knows the pasted puzzle's solution.
+    const Sudoku &puzzle = *GamePuzzles[SlotOfGameWindow(firstGame)];
+    for (int index = 0; index < 81; ++index) {
+        if (KnownPuzzle.at(index) != '.')
+            EXPECT_EQ(puzzle.solution[index], KnownPuzzle.at(index) - '0');
+    }
+}
+
+QString inRowsAndBoxes(const QByteArray &line)
+{
+    QString text;
+    for (int row = 0; row < 9; ++row) {
+        if (row % 3 == 0)
+            text += "+-------+-------+-------+\n";
+        for (int col = 0; col < 9; ++col) {
+            if (col % 3 == 0)
+                text += "| ";
+            text += QChar(line.at(row * 9 + col) == '.' ? '0' : line.at(row * 9 + col));
+            text += ' ';
+        }
+        text += "|\n";
+    }
+    return text + "+-------+-------+-------+\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastePuzzleTest,
+    ::testing::Values(PastedText{"OneLine", QString::fromLatin1(KnownPuzzle)},
+                      PastedText{"NineLines", QString::fromLatin1(asSdk(KnownPuzzle))},
+                      PastedText{"RowsAndBoxes", inRowsAndBoxes(KnownPuzzle)},
+                      PastedText{"SpacedWithZeros",
+                                 QString::fromLatin1(KnownPuzzle).replace('.', "0 ")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct BadInput {
+    const char *name;
+    QByteArray contents;
+    // Part of the reason the message must give.
+    const char *reason;
+};
+
+void PrintTo(const BadInput &input, std::ostream *os) { *os << input.name; }
+
+QByteArray withCell(QByteArray line, int index, char value)
+{
+    line[index] = value;
+    return line;
+}
+
+// Givens whose solution is not unique: the top95 puzzle with two of its givens taken away.
+const QByteArray TwoSolutions = withCell(withCell(KnownPuzzle, 0, '.'), 6, '.');
+
+// No digit is left for the last cell of the first row, though no givens clash.
+QByteArray withoutSolution()
+{
+    QByteArray line = QByteArray("12345678") + QByteArray(73, '.');
+    line[4 * 9 + 8] = '9';
+    return line;
+}
+
+const BadInput BadPastes[] = {
+    {"Empty", "", "no text"},
+    {"Blanks", "  \n\t ", "no text"},
+    {"ControlBytes", QByteArray("\x01\x02\x03", 3), "81 cells"},
+    {"TooShort", KnownPuzzle.left(80), "80 cells"},
+    {"TooLong", KnownPuzzle + "1", "82 cells"},
+    {"Letters", withCell(KnownPuzzle, 1, 'x'), "'x'"},
+    {"ClashingGivens", withCell(KnownPuzzle, 1, '4'), "row 1, column"},
+    {"NoSolution", withoutSolution(), "no solution"},
+    {"TwoSolutions", TwoSolutions, "more than one solution"},
+    {"EmptyBoard", QByteArray(81, '.'), "more than one solution"},
+};
+
+class BadPasteTest : public GameExchangeTest, public ::testing::WithParamInterface<BadInput>
+{
+};
+
+TEST_P(BadPasteTest, IsRefusedWithItsReasonAndTheBoardStays)
+{
+    QTest::keyClick(cellAt(firstGame, 0), '1');
+    const QStringList view = boardView(firstGame);
+    const int steps = firstGame->history()->count();
+    QApplication::clipboard()->setText(QString::fromLatin1(GetParam().contents));
+
+    const QString message = run(SudokuMain->PastePuzzle1);
+
+    EXPECT_TRUE(message.startsWith("The clipboard holds no puzzle.")) << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().reason)) << message.toStdString();
+    EXPECT_EQ(boardView(firstGame), view);
+    EXPECT_EQ(firstGame->history()->count(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadPasteTest, ::testing::ValuesIn(BadPastes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct BadFile {
+    const char *name;
+    const char *fileName;
+    QByteArray contents;
+    const char *reason;
+};
+
+void PrintTo(const BadFile &file, std::ostream *os) { *os << file.name; }
+
+const BadFile BadFiles[] = {
+    {"EmptyLine", "empty.txt", "", "The file is empty."},
+    {"BinaryLine", "picture.txt", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "binary"},
+    {"ShortLine", "short.txt", KnownPuzzle.left(79) + "\n", "79 characters"},
+    {"LettersInLine", "letters.txt", withCell(KnownPuzzle, 5, 'z'), "'z'"},
+    {"ClashingLine", "clash.txt", withCell(KnownPuzzle, 1, '4'), "clashes"},
+    {"TwoSolutionsLine", "two.txt", TwoSolutions, "more than one solution"},
+    {"TruncatedSdk", "cut.sdk", asSdk(KnownPuzzle).left(50), "rows, expected 9"},
+    {"WideSdk", "wide.sdk", asSdk(KnownPuzzle).replace("\n", "1\n"), "expected 9"},
+    {"TruncatedGame", "cut.json", "{\"format\": \"Ovelin Sudoku game\", \"vers", "cut short"},
+    {"ForeignJson", "other.json", "{\"name\": \"a shopping list\"}", "not a game"},
+    {"NewerGame", "newer.json", "{\"format\": \"Ovelin Sudoku game\", \"version\": 99}",
+     "newer version"},
+    {"BinaryGame", "game.json", QByteArray("\0\1\2\3", 4), "binary"},
+};
+
+class BadFileTest : public GameExchangeTest, public ::testing::WithParamInterface<BadFile>
+{
+};
+
+TEST_P(BadFileTest, IsRefusedNamingTheFileAndTheReasonAndTheBoardStays)
+{
+    QTest::keyClick(cellAt(firstGame, 0), '1');
+    const QStringList view = boardView(firstGame);
+    const QString fileName = writeFile(GetParam().fileName, GetParam().contents);
+
+    const QString message = run(SudokuMain->OpenGame1, fileName);
+
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(fileName))) << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().reason)) << message.toStdString();
+    EXPECT_EQ(boardView(firstGame), view);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(BadFiles),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct PuzzleFormat {
+    const char *name;
+    const char *fileName;
+    QByteArray written;
+};
+
+void PrintTo(const PuzzleFormat &format, std::ostream *os) { *os << format.name; }
+
+class PuzzleFileTest : public GameExchangeTest, public ::testing::WithParamInterface<PuzzleFormat>
+{
+};
+
+// A puzzle saved from one window opens as the same puzzle in another.
+TEST_P(PuzzleFileTest, APuzzleTakesARoundTripThroughItsFormat)
+{
+    QApplication::clipboard()->setText(QString::fromLatin1(KnownPuzzle));
+    run(SudokuMain->PastePuzzle1);
+    QTest::keyClick(cellAt(firstGame, 1), '1');
+    const QString fileName = pathOf(GetParam().fileName);
+
+    EXPECT_EQ(run(SudokuMain->SaveGameAs1, fileName), "");
+    QFile saved(fileName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), GetParam().written);
+
+    TSudokuChild *second = openNewGame();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(run(SudokuMain->OpenGame1, fileName), "");
+    EXPECT_EQ(givensShown(second), KnownPuzzle);
+    EXPECT_EQ(cellAt(second, 1)->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PuzzleFileTest,
+                         ::testing::Values(PuzzleFormat{"Line", "puzzle.txt", KnownPuzzle + "\n"},
+                                           PuzzleFormat{"Sdk", "puzzle.sdk", asSdk(KnownPuzzle)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The dialog's choice of kind gives a name without an ending the right one.
+TEST_F(GameExchangeTest, TheChosenKindOfFileGivesTheEnding)
+{
+    const QString nineLines = "Puzzles as nine lines (*.sdk)";
+    EXPECT_EQ(run(SudokuMain->SaveGameAs1, pathOf("mine"), nineLines), "");
+    EXPECT_TRUE(QFile::exists(pathOf("mine.sdk")));
+    EXPECT_EQ(run(SudokuMain->SaveGameAs1, pathOf("game"), "Games (*.json)"), "");
+    EXPECT_TRUE(QFile::exists(pathOf("game.json")));
+}
+
+// A game in play, with typed, revealed and confirmed digits and candidates, comes back whole
+// in another window.
+TEST_F(GameExchangeTest, AGameTakesARoundTripThroughItsFile)
+{
+    const Sudoku &puzzle = *GamePuzzles[SlotOfGameWindow(firstGame)];
+    int typed = 0;
+    for (int index = 0; index < 81 && typed < 6; ++index) {
+        if (puzzle.board[index] == 0) {
+            QTest::keyClick(cellAt(firstGame, index),
+                            static_cast<char>('0' + puzzle.solution[index]));
+            ++typed;
+            if (typed == 3)
+                firstGame->CheckButton->click();
+        }
+    }
+    firstGame->HelpButton->click();
+    firstGame->PossButton->click();
+    tick(75);
+    const QStringList view = boardView(firstGame);
+    const QString clock = clockReading(firstGame);
+    const QString fileName = pathOf("game.json");
+    EXPECT_EQ(run(SudokuMain->SaveGameAs1, fileName), "");
+
+    TSudokuChild *second = openNewGame();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(run(SudokuMain->OpenGame1, fileName), "");
+
+    EXPECT_EQ(boardView(second), view);
+    EXPECT_EQ(clockReading(second), clock);
+    const Sudoku &opened = *GamePuzzles[SlotOfGameWindow(second)];
+    EXPECT_TRUE(
+        std::equal(std::begin(opened.board), std::end(opened.board), std::begin(puzzle.board)));
+    EXPECT_EQ(second->history()->count(), 0);
+}
+
+// Saving where no file can be made says so, and changes nothing.
+TEST_F(GameExchangeTest, AFailedSaveSaysSo)
+{
+    const QStringList view = boardView(firstGame);
+    // A folder path that runs through a plain file can be written by nobody, not even root.
+    writeFile("plain", "x");
+    const QString fileName = pathOf("plain/game.json");
+    const QString message = run(SudokuMain->SaveGameAs1, fileName);
+    EXPECT_TRUE(message.contains("cannot be written")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(fileName))) << message.toStdString();
+    EXPECT_EQ(boardView(firstGame), view);
+}
+
+TEST_F(GameExchangeTest, SavingIntoAFolderWithoutWritePermissionSaysSoAndKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write into any folder";
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kept"));
+    const QString old = writeFile("kept/game.json", "old game");
+    QFile::setPermissions(folder.filePath("kept"), QFile::ReadOwner | QFile::ExeOwner);
+    const QString message = run(SudokuMain->SaveGameAs1, old);
+    QFile::setPermissions(folder.filePath("kept"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(message.contains("cannot be written")) << message.toStdString();
+    QFile kept(old);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old game");
+}
