@@ -98,14 +98,11 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
     for (int i = 0; i < levels.size(); ++i)
         EXPECT_EQ(nameOf(firstGame->LevelRadioGroup->item(i)), levels.at(i));
 
-    const QList<QPair<QPushButton *, QString>> buttons = {{firstGame->NewButton, "New"},
-                                                          {firstGame->HelpButton, "Help"},
-                                                          {firstGame->PossButton, "Possibilities"},
-                                                          {firstGame->CheckButton, "Check"},
-                                                          {firstGame->SolutionButton, "Solution"},
-                                                          {firstGame->EraseButton, "Erase"},
-                                                          {firstGame->SolveButton, "Solve"},
-                                                          {firstGame->InputButton, "Enter"}};
+    const QList<QPair<QPushButton *, QString>> buttons = {
+        {firstGame->NewButton, "New"},          {firstGame->HelpButton, "Help"},
+        {firstGame->PossButton, "Possibilities"}, {firstGame->CheckButton, "Check"},
+        {firstGame->SolutionButton, "Solution"}, {firstGame->EraseButton, "Erase"},
+        {firstGame->SolveButton, "Solve"},       {firstGame->InputButton, "Enter"}};
     for (const auto &[button, caption] : buttons)
         EXPECT_EQ(nameOf(button), caption);
 
