@@ -1,5 +1,6 @@
 #include "KeepingCommands.h"
 
+#include "GameKeeper.h"
 #include "SameDigitHighlight.h"
 #include "StatisticsBox.h"
 #include "SudokuMainUnit.h"
@@ -8,10 +9,19 @@
 #include <QMenu>
 
 KeepingCommands::KeepingCommands(TSudokuMain *frame, QMenu *gameMenu)
-    : QObject(frame), frame(frame), highlight(new SameDigitHighlight(this)),
+    : QObject(frame), frame(frame), keeper(new GameKeeper(frame)),
+      resume(new QAction(tr("&Resume Last Games"), frame)), highlight(new SameDigitHighlight(this)),
       statistics(new QAction(tr("&Statistics..."), frame)),
       highlightOption(new QAction(tr("&Highlight Same Digits"), frame))
 {
+    resume->setObjectName(QStringLiteral("ResumeLastGames1"));
+    resume->setEnabled(keeper->hasLastGames());
+    connect(resume, &QAction::triggered, this, guarded(keeper, &GameKeeper::resumeLastGames));
+    connect(keeper, &GameKeeper::lastGamesChanged, resume, &QAction::setEnabled);
+    // Beside New, the other way to a game window.
+    const QList<QAction *> fileCommands = frame->File1->actions();
+    frame->File1->insertAction(fileCommands.value(fileCommands.indexOf(frame->New1) + 1), resume);
+
     statistics->setObjectName(QStringLiteral("Statistics1"));
     connect(statistics, &QAction::triggered, this, guarded(this, &KeepingCommands::showStatistics));
 
@@ -24,6 +34,8 @@ KeepingCommands::KeepingCommands(TSudokuMain *frame, QMenu *gameMenu)
     gameMenu->addAction(highlightOption);
     gameMenu->addAction(statistics);
 }
+
+QAction *KeepingCommands::resumeAction() const { return resume; }
 
 QAction *KeepingCommands::statisticsAction() const { return statistics; }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class GameKeeper;
 class QAction;
 class QMenu;
 class SameDigitHighlight;
@@ -16,6 +17,7 @@ class KeepingCommands : public QObject
 public:
     KeepingCommands(TSudokuMain *frame, QMenu *gameMenu);
 
+    QAction *resumeAction() const;
     QAction *statisticsAction() const;
     QAction *highlightAction() const;
 
@@ -23,6 +25,8 @@ private:
     void showStatistics();
 
     TSudokuMain *frame;
+    GameKeeper *keeper;
+    QAction *resume;
     SameDigitHighlight *highlight;
     QAction *statistics;
     QAction *highlightOption;

@@ -53,6 +53,7 @@ TSudokuChild *TSudokuMain::createGameWindow()
     connect(game, &TSudokuChild::holdStillRequested, this, &TSudokuMain::holdStill);
     undoGroup->addStack(game->history());
     followActiveGame(MdiArea->currentSubWindow());
+    emit gameWindowCreated(game);
     return game;
 }
 

@@ -35,6 +35,10 @@ public:
 
     QTimer *Timer1;
 
+signals:
+    // A game window has been opened in the frame.
+    void gameWindowCreated(TSudokuChild *game);
+
 public slots:
     void About1Click();
     void Tile1Click();

@@ -185,6 +185,10 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
             <source>%1, %2</source>
             <translation>%1, %2</translation>
         </message>
+        <message>
+            <source>open</source>
+            <translation>offen</translation>
+        </message>
     </context>
     <context>
         <name>GameFile</name>
@@ -289,6 +293,10 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <message>
             <source>&amp;Highlight Same Digits</source>
             <translation>&amp;Gleiche Ziffern hervorheben</translation>
+        </message>
+        <message>
+            <source>&amp;Resume Last Games</source>
+            <translation>&amp;Letzte Spiele fortsetzen</translation>
         </message>
     </context>
     <context>
@@ -941,6 +949,25 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <message>
             <source>marked as the target</source>
             <translation>als Ziel markiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameKeeper</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Resumed Game %1</source>
+            <translation>Fortgesetztes Spiel %1</translation>
+        </message>
+        <message>
+            <source>Resume Last Games</source>
+            <translation>Letzte Spiele fortsetzen</translation>
+        </message>
+        <message>
+            <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+            <translation>Diese aufbewahrten Spiele konnten nicht gelesen werden. Sie wurden beiseitegelegt und werden nicht mehr angeboten:</translation>
         </message>
     </context>
 </TS>

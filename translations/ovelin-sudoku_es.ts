@@ -186,6 +186,10 @@ incorrecta.
             <source>%1, %2</source>
             <translation>%1, %2</translation>
         </message>
+        <message>
+            <source>open</source>
+            <translation>abierta</translation>
+        </message>
     </context>
     <context>
         <name>GameFile</name>
@@ -290,6 +294,10 @@ incorrecta.
         <message>
             <source>&amp;Highlight Same Digits</source>
             <translation>&amp;Resaltar cifras iguales</translation>
+        </message>
+        <message>
+            <source>&amp;Resume Last Games</source>
+            <translation>&amp;Reanudar últimas partidas</translation>
         </message>
     </context>
     <context>
@@ -942,6 +950,25 @@ incorrecta.
         <message>
             <source>marked as the target</source>
             <translation>marcada como objetivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameKeeper</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>Resumed Game %1</source>
+            <translation>Partida reanudada %1</translation>
+        </message>
+        <message>
+            <source>Resume Last Games</source>
+            <translation>Reanudar últimas partidas</translation>
+        </message>
+        <message>
+            <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+            <translation>No se han podido leer estas partidas guardadas. Se han apartado y no se volverán a ofrecer:</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,10 @@ commande incorrecte.
             <source>%1, %2</source>
             <translation>%1, %2</translation>
         </message>
+        <message>
+            <source>open</source>
+            <translation>libre</translation>
+        </message>
     </context>
     <context>
         <name>GameFile</name>
@@ -290,6 +294,10 @@ commande incorrecte.
         <message>
             <source>&amp;Highlight Same Digits</source>
             <translation>&amp;Mettre en évidence les chiffres identiques</translation>
+        </message>
+        <message>
+            <source>&amp;Resume Last Games</source>
+            <translation>&amp;Reprendre les dernières parties</translation>
         </message>
     </context>
     <context>
@@ -942,6 +950,25 @@ commande incorrecte.
         <message>
             <source>marked as the target</source>
             <translation>marquée comme cible</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameKeeper</name>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>Resumed Game %1</source>
+            <translation>Partie reprise %1</translation>
+        </message>
+        <message>
+            <source>Resume Last Games</source>
+            <translation>Reprendre les dernières parties</translation>
+        </message>
+        <message>
+            <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+            <translation>Ces parties conservées n’ont pas pu être lues. Elles ont été mises de côté et ne seront plus proposées :</translation>
         </message>
     </context>
 </TS>

@@ -171,7 +171,7 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
     EXPECT_EQ(itemNames(SudokuMain->SudokuMainMenu),
               QStringList({"File", "Game", "Window", "Help"}));
     EXPECT_EQ(itemNames(SudokuMain->File1),
-              QStringList({"New", "Open Game…", "Save Game As…", "Exit"}));
+              QStringList({"New", "Resume Last Games", "Open Game…", "Save Game As…", "Exit"}));
     EXPECT_EQ(itemNames(SudokuMain->Game1),
               QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "Explain Next Step",
                            "Rate Puzzle", "Explanation Panel", "Highlight Same Digits",
