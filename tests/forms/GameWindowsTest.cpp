@@ -153,10 +153,7 @@ namespace {
 QWidget *viewport() { return SudokuMain->MdiArea->viewport(); }
 
 // A point of a window's title bar left of its buttons, in its own coordinates.
-QPoint titleBarPoint(const QMdiSubWindow *window)
-{
-    return {40, window->contentsRect().top() / 2};
-}
+QPoint titleBarPoint(const QMdiSubWindow *window) { return {40, window->contentsRect().top() / 2}; }
 
 } // namespace
 
@@ -287,3 +284,56 @@ TEST_F(GameWindowsTest, ExitClosesTheFrameWithoutAQuestion)
     SudokuMain->Exit1->trigger();
     EXPECT_FALSE(SudokuMain->isVisible());
 }
+
+struct WindowKey {
+    const char *what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+std::ostream &operator<<(std::ostream &out, const WindowKey &c) { return out << c.what; }
+
+class WindowKeyTest : public FrameFixture, public ::testing::WithParamInterface<WindowKey>
+{
+};
+
+// A minimized window is one stop of the round like any other: it becomes the active
+// window and stays an icon, and the next press goes on from there.
+TEST_P(WindowKeyTest, GoesRoundEveryWindowTheMinimizedOnesIncluded)
+{
+    QList<TSudokuChild *> games = {firstGame};
+    for (int n = 0; n < 3; ++n)
+        games << openNewGame();
+    games[1]->subWindow()->showMinimized();
+    games[2]->subWindow()->showMinimized();
+    QTest::mouseClick(games[3]->subWindow(), Qt::LeftButton, {},
+                      titleBarPoint(games[3]->subWindow()));
+    ASSERT_EQ(activeGame(), games[3]);
+
+    QList<TSudokuChild *> visited;
+    for (int press = 0; press < games.size(); ++press) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "no focus after press " << press;
+        QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+        TSudokuChild *active = activeGame();
+        ASSERT_NE(active, nullptr);
+        EXPECT_FALSE(visited.contains(active)) << "press " << press << " came back too early";
+        visited << active;
+        const bool wasMinimized = active == games[1] || active == games[2];
+        EXPECT_EQ(active->subWindow()->isMinimized(), wasMinimized) << "press " << press;
+        // Typing goes to the window the player has reached, never to the one left behind.
+        QWidget *focusedNow = QApplication::focusWidget();
+        EXPECT_TRUE(focusedNow == active->subWindow() ||
+                    active->subWindow()->isAncestorOf(focusedNow))
+            << "press " << press;
+    }
+    EXPECT_EQ(visited.last(), games[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeyTest,
+                         ::testing::Values(WindowKey{"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier},
+                                           WindowKey{"Ctrl+Shift+F6", Qt::Key_F6,
+                                                     Qt::ControlModifier | Qt::ShiftModifier},
+                                           WindowKey{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+                                           WindowKey{"Ctrl+Shift+Tab", Qt::Key_Backtab,
+                                                     Qt::ControlModifier | Qt::ShiftModifier}));
