@@ -7,6 +7,7 @@
 #include "engine/Sudokuclassunit.h"
 #include "platform/CellGridNavigator.h"
 #include "platform/FocusCue.h"
+#include "platform/FormScrollArea.h"
 #include "platform/Guarded.h"
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
@@ -58,7 +59,8 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     ClockMinutes = 0;
     ClockHours = 0;
 
-    mdiSubWindow = area->addSubWindow(this);
+    // Smaller than its design, the window scrolls, so that every control stays in reach.
+    mdiSubWindow = area->addSubWindow(new FormScrollArea(this));
     // A closed game window is freed rather than hidden; its slot stays taken.
     mdiSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     mdiSubWindow->showMaximized();

@@ -2,6 +2,7 @@
 
 #include "DesignedLook.h"
 #include "GameTable.h"
+#include "GameWindowOf.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "platform/Guarded.h"
@@ -81,8 +82,7 @@ void TSudokuMain::Exit1Click() { close(); }
 
 void TSudokuMain::Timer1Timer()
 {
-    QMdiSubWindow *active = MdiArea->currentSubWindow();
-    auto *game = active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
+    TSudokuChild *game = gameOf(MdiArea->currentSubWindow());
     if (game && game->ClockRunning)
         game->AdvanceClock();
 }
@@ -107,6 +107,9 @@ void TSudokuMain::HintToStatusBar(const QString &hint) { setStatusText(hint); }
 void TSudokuMain::setDesignedLook()
 {
     move(321, 111);
+    // Smaller, the menu bar would fold and a game window would show little more than its
+    // title bar and scroll bars.
+    setMinimumSize(320, 240);
     setFont(designedFont(QStringLiteral("MS Sans Serif"), 11));
     SudokuStatusBar->setFont(designedFont(QStringLiteral("Times New Roman"), 16));
     QPalette statusPalette = SudokuStatusBar->palette();
