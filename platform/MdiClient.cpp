@@ -89,9 +89,13 @@ void MdiClient::activate(QMdiSubWindow *window)
 {
     m_area->setActiveSubWindow(window);
     window->raise();
-    // The controls of an icon are hidden, so the icon itself takes the keys.
+    // The controls of an icon are hidden, so the icon itself takes the keys. An icon that
+    // came up maximized, as the windows were, hands the keys back to the control that last
+    // had them.
     if (window->isMinimized())
         window->setFocus(Qt::OtherFocusReason);
+    else if (window->hasFocus() && window->widget() && window->widget()->focusWidget())
+        window->widget()->focusWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 // The window nearest the front that is not minimized; when there is none, the minimized

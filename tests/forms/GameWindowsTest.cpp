@@ -529,3 +529,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TileWithIconsCase{"every window but one an icon", -1, {0, 1, 3}, QPoint()},
                       TileWithIconsCase{"an icon dragged to the top", -1, {2}, QPoint(150, 10)},
                       TileWithIconsCase{"icons dragged apart", 0, {1, 3}, QPoint(300, 120)}));
+// With the windows maximized, the round brings each window up maximized, an icon too, and
+// the keys go to its controls.
+TEST_F(GameWindowsTest, CtrlF6WithAMaximizedWindowMaximizesTheWindowItReaches)
+{
+    QList<TSudokuChild *> games = {firstGame};
+    for (int n = 0; n < 2; ++n)
+        games << openNewGame();
+    games[1]->subWindow()->showMinimized();
+    games[2]->subWindow()->showMaximized();
+    for (int press = 0; press < games.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+        TSudokuChild *active = activeGame();
+        ASSERT_NE(active, nullptr);
+        EXPECT_TRUE(active->subWindow()->isMaximized()) << "press " << press;
+        EXPECT_TRUE(active->isAncestorOf(QApplication::focusWidget())) << "press " << press;
+    }
+    EXPECT_EQ(activeGame(), games[2]);
+}
