@@ -1,5 +1,6 @@
 #include "GameTable.h"
 
+#include "GameWindowOf.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
 #include "engine/Sudokuclassunit.h"
@@ -22,7 +23,7 @@ int16_t NewGameCount = 0;
 void FindActiveGame()
 {
     QMdiSubWindow *active = SudokuMain->MdiArea->currentSubWindow();
-    ActiveGameWindow = active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
+    ActiveGameWindow = gameOf(active);
     const int16_t slot = SlotOfGameWindow(ActiveGameWindow);
     if (slot >= 0)
         CurrentGame = slot;

@@ -8,6 +8,7 @@
 #include "platform/BevelPanelAccessible.h"
 #include "platform/CellGridNavigator.h"
 #include "platform/FocusCue.h"
+#include "platform/FormScrollArea.h"
 #include "platform/Guarded.h"
 #include "platform/Hint.h"
 #include "solver/Sudokurecursionunit.h"
@@ -87,7 +88,8 @@ TSudokuChild::TSudokuChild(QMdiArea *area) : undoStack(new QUndoStack(this))
     ClockMinutes = 0;
     ClockHours = 0;
 
-    mdiSubWindow = area->addSubWindow(this);
+    // Smaller than its design, the window scrolls, so that every control stays in reach.
+    mdiSubWindow = area->addSubWindow(new FormScrollArea(this));
     // A closed game window is freed rather than hidden.
     mdiSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     mdiSubWindow->showMaximized();

@@ -3,6 +3,7 @@
 #include "DesignedLook.h"
 #include "GameFiles.h"
 #include "GameTable.h"
+#include "GameWindowOf.h"
 #include "KeepingCommands.h"
 #include "PuzzleExchange.h"
 #include "StepCommands.h"
@@ -106,8 +107,7 @@ void TSudokuMain::Exit1Click() { close(); }
 
 void TSudokuMain::Timer1Timer()
 {
-    QMdiSubWindow *active = MdiArea->currentSubWindow();
-    auto *game = active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
+    TSudokuChild *game = gameOf(MdiArea->currentSubWindow());
     if (game && game->ClockRunning)
         game->AdvanceClock();
 }
@@ -133,6 +133,9 @@ void TSudokuMain::HintToStatusBar(const QString &hint) { SudokuStatusBar->showMe
 void TSudokuMain::setDesignedLook()
 {
     move(321, 111);
+    // Smaller, the menu bar would fold and a game window would show little more than its
+    // title bar and scroll bars.
+    setMinimumSize(320, 240);
     setFont(designedFont(QStringLiteral("MS Sans Serif"), 11));
     SudokuStatusBar->setFont(designedFont(QStringLiteral("Times New Roman"), 16));
     QPalette statusPalette = SudokuStatusBar->palette();
@@ -187,17 +190,13 @@ void TSudokuMain::addGameCommands()
 // Undo and Redo follow the active game window's history; the commands on a game wait for one.
 void TSudokuMain::followActiveGame(QMdiSubWindow *window)
 {
-    TSudokuChild *game = window ? window->findChild<TSudokuChild *>() : nullptr;
+    TSudokuChild *game = gameOf(window);
     undoGroup->setActiveStack(game ? game->history() : nullptr);
     for (QAction *command : {OpenGame1, SaveGameAs1, CopyPuzzle1, PastePuzzle1})
         command->setEnabled(game != nullptr);
 }
 
-TSudokuChild *TSudokuMain::activeGame() const
-{
-    QMdiSubWindow *window = MdiArea->currentSubWindow();
-    return window ? window->findChild<TSudokuChild *>() : nullptr;
-}
+TSudokuChild *TSudokuMain::activeGame() const { return gameOf(MdiArea->currentSubWindow()); }
 
 // Opens a saved game in the active window, or a puzzle as a new game there.
 void TSudokuMain::OpenGame1Click()

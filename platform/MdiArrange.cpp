@@ -24,6 +24,8 @@ void tileHorizontally(QMdiArea *area)
     const QList<QMdiSubWindow *> windows = visibleSubWindows(area, false);
     if (windows.isEmpty())
         return;
+    // Icons the player has dragged anywhere go back to their rows at the bottom first.
+    arrangeIcons(area);
     QRect space = area->viewport()->rect();
     // The tiles end above the icons of minimized windows, so none is hidden.
     for (const QMdiSubWindow *icon : visibleSubWindows(area, true))

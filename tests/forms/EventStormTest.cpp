@@ -266,7 +266,7 @@ void EventStormTest::restartProgram()
 void EventStormTest::watchNewGames()
 {
     for (QMdiSubWindow *window : SudokuMain->MdiArea->subWindowList()) {
-        auto *game = qobject_cast<TSudokuChild *>(window->widget());
+        auto *game = gameOf(window);
         const bool known = std::any_of(games.begin(), games.end(),
                                        [game](const auto &g) { return g->game == game; });
         if (game && !known)

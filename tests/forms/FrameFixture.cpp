@@ -65,11 +65,7 @@ int16_t FrameFixture::slotOf(const TSudokuChild *game)
     return -1;
 }
 
-TSudokuChild *FrameFixture::activeGame()
-{
-    QMdiSubWindow *active = SudokuMain->MdiArea->currentSubWindow();
-    return active ? qobject_cast<TSudokuChild *>(active->widget()) : nullptr;
-}
+TSudokuChild *FrameFixture::activeGame() { return gameOf(SudokuMain->MdiArea->currentSubWindow()); }
 
 void FrameFixture::click(QWidget *button)
 {
@@ -104,7 +100,7 @@ TSudokuChild *FrameFixture::openNewGame()
     const QList<QMdiSubWindow *> windows = SudokuMain->MdiArea->subWindowList();
     if (windows.size() == before)
         return nullptr;
-    return qobject_cast<TSudokuChild *>(windows.last()->widget());
+    return gameOf(windows.last());
 }
 
 void FrameFixture::typeGrid(const TSudokuChild *game, const int16_t grid[81])

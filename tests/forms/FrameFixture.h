@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameTable.h"
+#include "GameWindowOf.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <limits>
@@ -87,7 +88,7 @@ TEST_F(GameWindowsTest, ClosingWindowsMakesNoRoomForMore)
     for (int n = 0; n < 3; ++n)
         ASSERT_NE(openNewGame(), nullptr);
     for (QMdiSubWindow *window : SudokuMain->MdiArea->subWindowList())
-        closeGame(qobject_cast<TSudokuChild *>(window->widget()));
+        closeGame(gameOf(window));
     ASSERT_TRUE(SudokuMain->MdiArea->subWindowList().isEmpty());
 
     tick();
@@ -154,10 +155,7 @@ namespace {
 QWidget *viewport() { return SudokuMain->MdiArea->viewport(); }
 
 // A point of a window's title bar left of its buttons, in its own coordinates.
-QPoint titleBarPoint(const QMdiSubWindow *window)
-{
-    return {40, window->contentsRect().top() / 2};
-}
+QPoint titleBarPoint(const QMdiSubWindow *window) { return {40, window->contentsRect().top() / 2}; }
 
 } // namespace
 
@@ -287,4 +285,266 @@ TEST_F(GameWindowsTest, ExitClosesTheFrameWithoutAQuestion)
     ASSERT_NE(openNewGame(), nullptr);
     SudokuMain->Exit1->trigger();
     EXPECT_FALSE(SudokuMain->isVisible());
+}
+
+struct WindowKey {
+    const char *what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+std::ostream &operator<<(std::ostream &out, const WindowKey &c) { return out << c.what; }
+
+class WindowKeyTest : public FrameFixture, public ::testing::WithParamInterface<WindowKey>
+{
+};
+
+// A minimized window is one stop of the round like any other: it becomes the active
+// window and stays an icon, and the next press goes on from there.
+TEST_P(WindowKeyTest, GoesRoundEveryWindowTheMinimizedOnesIncluded)
+{
+    QList<TSudokuChild *> games = {firstGame};
+    for (int n = 0; n < 3; ++n)
+        games << openNewGame();
+    games[1]->subWindow()->showMinimized();
+    games[2]->subWindow()->showMinimized();
+    QTest::mouseClick(games[3]->subWindow(), Qt::LeftButton, {},
+                      titleBarPoint(games[3]->subWindow()));
+    ASSERT_EQ(activeGame(), games[3]);
+
+    QList<TSudokuChild *> visited;
+    for (int press = 0; press < games.size(); ++press) {
+        QWidget *focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "no focus after press " << press;
+        QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+        TSudokuChild *active = activeGame();
+        ASSERT_NE(active, nullptr);
+        EXPECT_FALSE(visited.contains(active)) << "press " << press << " came back too early";
+        visited << active;
+        const bool wasMinimized = active == games[1] || active == games[2];
+        EXPECT_EQ(active->subWindow()->isMinimized(), wasMinimized) << "press " << press;
+        // Typing goes to the window the player has reached, never to the one left behind.
+        QWidget *focusedNow = QApplication::focusWidget();
+        EXPECT_TRUE(focusedNow == active->subWindow() ||
+                    active->subWindow()->isAncestorOf(focusedNow))
+            << "press " << press;
+    }
+    EXPECT_EQ(visited.last(), games[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeyTest,
+                         ::testing::Values(WindowKey{"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier},
+                                           WindowKey{"Ctrl+Shift+F6", Qt::Key_F6,
+                                                     Qt::ControlModifier | Qt::ShiftModifier},
+                                           WindowKey{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+                                           WindowKey{"Ctrl+Shift+Tab", Qt::Key_Backtab,
+                                                     Qt::ControlModifier | Qt::ShiftModifier}));
+
+// ---- game windows smaller than their design ----
+
+namespace {
+
+QScrollArea *scrollerOf(const TSudokuChild *game)
+{
+    for (QWidget *w = game->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroller = qobject_cast<QScrollArea *>(w))
+            return scroller;
+        if (w == game->subWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// Nothing lies over the control: the frame finds it, or a part of it, under its centre.
+bool inSight(QWidget *control)
+{
+    const QPoint centre = control->mapTo(SudokuMain, control->rect().center());
+    QWidget *found = SudokuMain->childAt(centre);
+    return found == control || control->isAncestorOf(found);
+}
+
+// Scrolls the game to its far right and bottom end with the scroll bars, as a player drags them.
+void scrollToTheEnd(QScrollArea *scroller)
+{
+    for (QScrollBar *bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+        if (bar->isVisible())
+            bar->setValue(bar->maximum());
+    }
+}
+
+// Drags the scroll bars so that the control's top left corner comes as near to the view's
+// top left corner as they go.
+void scrollTo(QScrollArea *scroller, QWidget *control)
+{
+    const QPoint place = control->mapTo(scroller->widget(), QPoint());
+    scroller->horizontalScrollBar()->setValue(place.x());
+    scroller->verticalScrollBar()->setValue(place.y());
+}
+
+} // namespace
+
+TEST_F(GameWindowsTest, AWindowAtItsDesignedSizeShowsItWholeWithoutScrollBars)
+{
+    SudokuMain->resize(1270, 990);
+    TSudokuChild *game = openNewGame();
+    ASSERT_NE(game, nullptr);
+    QScrollArea *scroller = scrollerOf(game);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([scroller] {
+        return !scroller->horizontalScrollBar()->isVisible() &&
+               !scroller->verticalScrollBar()->isVisible();
+    }));
+    EXPECT_EQ(scroller->viewport()->size(), QSize(592, 406));
+    EXPECT_EQ(game->Image1->geometry(), QRect(0, 0, 592, 406));
+    EXPECT_TRUE(inSight(game->SolutionButton));
+    // The title bars carry the games' captions.
+    EXPECT_EQ(game->subWindow()->windowTitle(), "New Game 1");
+    EXPECT_EQ(firstGame->subWindow()->windowTitle(), "Game");
+}
+
+TEST_F(GameWindowsTest, TiledWindowsScrollToTheirButtons)
+{
+    SudokuMain->resize(1270, 990);
+    QList<TSudokuChild *> games = {firstGame};
+    for (int n = 0; n < 3; ++n)
+        games << openNewGame();
+
+    SudokuMain->Tile1->trigger();
+
+    for (int i = 0; i < games.size(); ++i) {
+        QScrollArea *scroller = scrollerOf(games[i]);
+        ASSERT_NE(scroller, nullptr) << i;
+        EXPECT_TRUE(QTest::qWaitFor([scroller] {
+            return scroller->verticalScrollBar()->isVisible();
+        })) << "window "
+            << i << " is cut off without a scroll bar";
+        EXPECT_FALSE(inSight(games[i]->SolutionButton)) << i;
+        // The background covers the whole window, not only the designed part.
+        EXPECT_TRUE(
+            games[i]->Image1->geometry().contains(QRect(QPoint(), scroller->viewport()->size())))
+            << i;
+        scrollToTheEnd(scroller);
+        for (QWidget *button : {games[i]->NewButton, games[i]->SolutionButton}) {
+            EXPECT_TRUE(inSight(button))
+                << "window " << i << ", " << button->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(GameWindowsTest, AMaximizedWindowInTheSmallestFrameScrollsToEveryControl)
+{
+    ASSERT_TRUE(firstGame->subWindow()->isMaximized());
+    SudokuMain->resize(1, 1);
+    QScrollArea *scroller = scrollerOf(firstGame);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([scroller] {
+        return scroller->verticalScrollBar()->isVisible() &&
+               scroller->horizontalScrollBar()->isVisible();
+    }));
+
+    for (QWidget *control : QList<QWidget *>{firstGame->NewButton, firstGame->SolutionButton,
+                                             firstGame->SolveButton, firstGame->PanelCrono}) {
+        scrollTo(scroller, control);
+        EXPECT_TRUE(inSight(control)) << control->objectName().toStdString();
+    }
+}
+
+TEST_F(GameWindowsTest, TheFrameKeepsRoomForItsMenuStatusBarAndAGameWindow)
+{
+    SudokuMain->resize(1, 1);
+    const QSize smallest = SudokuMain->size();
+    EXPECT_GE(smallest.width(), 320);
+    EXPECT_GE(smallest.height(), 240);
+    // The menu stays on one line.
+    EXPECT_EQ(SudokuMain->SudokuMainMenu->height(),
+              SudokuMain->SudokuMainMenu->sizeHint().height());
+}
+
+// The keyboard player reaches every control too: the focused one scrolls into view.
+TEST_F(GameWindowsTest, TheFocusedControlScrollsIntoView)
+{
+    SudokuMain->resize(1, 1);
+    QScrollArea *scroller = scrollerOf(firstGame);
+    ASSERT_NE(scroller, nullptr);
+    firstGame->SolutionButton->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return inSight(firstGame->SolutionButton); }));
+}
+
+struct TileWithIconsCase {
+    const char *what;
+    int maximized; // the window maximized after the others are minimized, -1 for none
+    QList<int> minimized;
+    QPoint draggedIcon; // where the player dragged the first icon, if anywhere
+};
+
+std::ostream &operator<<(std::ostream &out, const TileWithIconsCase &c) { return out << c.what; }
+
+class TileWithIconsTest : public FrameFixture,
+                          public ::testing::WithParamInterface<TileWithIconsCase>
+{
+};
+
+TEST_P(TileWithIconsTest, LeavesTheRowOfIconsInSight)
+{
+    QList<TSudokuChild *> games = {firstGame};
+    for (int n = 0; n < 3; ++n)
+        games << openNewGame();
+    for (int i : GetParam().minimized)
+        games[i]->subWindow()->showMinimized();
+    if (!GetParam().draggedIcon.isNull())
+        games[GetParam().minimized.first()]->subWindow()->move(GetParam().draggedIcon);
+    if (GetParam().maximized >= 0)
+        games[GetParam().maximized]->subWindow()->showMaximized();
+
+    SudokuMain->Tile1->trigger();
+
+    int iconsTop = viewport()->height();
+    for (int i : GetParam().minimized) {
+        QMdiSubWindow *icon = games[i]->subWindow();
+        EXPECT_TRUE(icon->isMinimized()) << i;
+        const QPoint title = icon->mapTo(viewport(), titleBarPoint(icon));
+        EXPECT_EQ(viewport()->childAt(title), icon) << "icon " << i << " covered";
+        EXPECT_EQ(icon->geometry().bottom(), viewport()->rect().bottom()) << "icon " << i;
+        iconsTop = qMin(iconsTop, icon->y());
+    }
+    // The tiles share the whole height above the icons, down to a remainder of the division.
+    int tiles = 0;
+    int tilesBottom = 0;
+    for (int i = 0; i < games.size(); ++i) {
+        if (GetParam().minimized.contains(i))
+            continue;
+        const QRect tile = games[i]->subWindow()->geometry();
+        EXPECT_LE(tile.bottom(), iconsTop - 1) << "window " << i;
+        EXPECT_EQ(tile.width(), viewport()->width()) << "window " << i;
+        tilesBottom = qMax(tilesBottom, tile.bottom());
+        ++tiles;
+    }
+    EXPECT_EQ(tiles, games.size() - GetParam().minimized.size());
+    EXPECT_GE(tilesBottom, iconsTop - tiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TileWithIconsTest,
+    ::testing::Values(TileWithIconsCase{"one icon", -1, {1}, QPoint()},
+                      TileWithIconsCase{"two icons under a maximized window", 3, {1, 2}, QPoint()},
+                      TileWithIconsCase{"every window but one an icon", -1, {0, 1, 3}, QPoint()},
+                      TileWithIconsCase{"an icon dragged to the top", -1, {2}, QPoint(150, 10)},
+                      TileWithIconsCase{"icons dragged apart", 0, {1, 3}, QPoint(300, 120)}));
+// With the windows maximized, the round brings each window up maximized, an icon too, and
+// the keys go to its controls.
+TEST_F(GameWindowsTest, CtrlF6WithAMaximizedWindowMaximizesTheWindowItReaches)
+{
+    QList<TSudokuChild *> games = {firstGame};
+    for (int n = 0; n < 2; ++n)
+        games << openNewGame();
+    games[1]->subWindow()->showMinimized();
+    games[2]->subWindow()->showMaximized();
+    for (int press = 0; press < games.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+        TSudokuChild *active = activeGame();
+        ASSERT_NE(active, nullptr);
+        EXPECT_TRUE(active->subWindow()->isMaximized()) << "press " << press;
+        EXPECT_TRUE(active->isAncestorOf(QApplication::focusWidget())) << "press " << press;
+    }
+    EXPECT_EQ(activeGame(), games[2]);
 }

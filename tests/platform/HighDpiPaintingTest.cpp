@@ -54,6 +54,15 @@ std::unique_ptr<QWidget> emptyRadioGroup()
     return group;
 }
 
+// With its caption, whose height sets where the frame's top line runs; sampled right of it.
+std::unique_ptr<QWidget> captionedRadioGroup()
+{
+    auto group = std::make_unique<RadioGroup>(QStringLiteral("Level"));
+    group->resize(73, 105);
+    group->setColor(PanelGreen);
+    return group;
+}
+
 } // namespace
 
 struct SampledLine {
@@ -100,10 +109,12 @@ TEST_P(HighDpiPaintingTest, DoublesEveryLogicalPixel)
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, HighDpiPaintingTest,
-    ::testing::Values(
-        SampledLine{"bevel panel, left and right", framedPanel, Qt::Horizontal, 15},
-        SampledLine{"bevel panel, top and bottom", framedPanel, Qt::Vertical, 20},
-        SampledLine{"shape, left and right", outlinedShape, Qt::Horizontal, 10},
-        SampledLine{"shape, top and bottom", outlinedShape, Qt::Vertical, 10},
-        SampledLine{"radio group, left and right", emptyRadioGroup, Qt::Horizontal, 60},
-        SampledLine{"radio group, top and bottom", emptyRadioGroup, Qt::Vertical, 36}));
+    ::testing::Values(SampledLine{"bevel panel, left and right", framedPanel, Qt::Horizontal, 15},
+                      SampledLine{"bevel panel, top and bottom", framedPanel, Qt::Vertical, 20},
+                      SampledLine{"shape, left and right", outlinedShape, Qt::Horizontal, 10},
+                      SampledLine{"shape, top and bottom", outlinedShape, Qt::Vertical, 10},
+                      SampledLine{"radio group, left and right", emptyRadioGroup, Qt::Horizontal,
+                                  60},
+                      SampledLine{"radio group, top and bottom", emptyRadioGroup, Qt::Vertical, 36},
+                      SampledLine{"captioned radio group, top and bottom", captionedRadioGroup,
+                                  Qt::Vertical, 64}));

@@ -48,6 +48,22 @@ TEST_F(MdiArrangeTest, TileStacksTheOpenWindowsFullWidthInCreationOrderAboveTheI
     EXPECT_EQ(windows[1]->geometry(), iconBefore);
 }
 
+TEST_F(MdiArrangeTest, TileFirstBringsDraggedIconsBackToTheBottom)
+{
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    windows[2]->move(100, 10);
+
+    tileHorizontally(&area);
+
+    const int iconTop = space().height() - windows[0]->height();
+    EXPECT_EQ(windows[0]->pos(), QPoint(0, iconTop));
+    EXPECT_EQ(windows[2]->pos(), QPoint(windows[0]->width(), iconTop));
+    const int height = iconTop / 2;
+    EXPECT_EQ(windows[1]->geometry(), QRect(0, 0, space().width(), height));
+    EXPECT_EQ(windows[3]->geometry(), QRect(0, height, space().width(), height));
+}
+
 TEST_F(MdiArrangeTest, ArrangeIconsLinesUpTheMinimizedWindowsAlongTheBottom)
 {
     windows[2]->showMinimized();
