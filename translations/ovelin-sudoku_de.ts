@@ -1,41 +1,41 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
-    <context>
-        <name>BatchCommands</name>
-        <message>
-            <source>line %1: %2</source>
-            <translation>Zeile %1: %2</translation>
-        </message>
-        <message>
-            <source>the puzzle has no solution</source>
-            <translation>das Rätsel hat keine Lösung</translation>
-        </message>
-        <message>
-            <source>no puzzle in the input</source>
-            <translation>die Eingabe enthält kein Rätsel</translation>
-        </message>
-        <message>
-            <source>not a candidate grid: %1</source>
-            <translation>kein Kandidatengitter: %1</translation>
-        </message>
-        <message>
-            <source>cannot read '%1': %2</source>
-            <translation>„%1“ kann nicht gelesen werden: %2</translation>
-        </message>
-        <message>
-            <source>the puzzle has more than one solution</source>
-            <translation>das Rätsel hat mehr als eine Lösung</translation>
-        </message>
-        <message>
-            <source>logic alone does not solve the puzzle</source>
-            <translation>Logik allein löst das Rätsel nicht</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Usage: %1 [OPTION]... [FILE]
+<context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>das Rätsel hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>die Eingabe enthält kein Rätsel</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>kein Kandidatengitter: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>das Rätsel hat mehr als eine Lösung</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>Logik allein löst das Rätsel nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
 Without options the game opens its window.
@@ -45,7 +45,7 @@ FILE, or from standard input without it, one per line:
 81 characters row by row, a digit for a given, 0 or . for
 an empty cell.
 
-  --solve [FILE]     print each puzzle's solution (the puzzle
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
                      itself when it has none), a tab and its
                      number of solutions: 0, 1 or many
   --generate N       print N new puzzles
@@ -67,7 +67,7 @@ Exit status: 0 when all went well, 1 when a puzzle could not
 be answered or the output not written, 2 for a wrong command
 line.
 </source>
-            <translation>Aufruf: %1 [OPTION]... [DATEI]
+        <translation>Aufruf: %1 [OPTION]... [DATEI]
 Sudoku spielen: neue Rätsel in drei Stufen, jedes mit genau einer
 Lösung, und ein Löser für Rätsel, die Sie eintippen.
 Ohne Optionen öffnet das Spiel sein Fenster.
@@ -102,872 +102,868 @@ Rückgabewert: 0, wenn alles gut ging, 1, wenn ein Rätsel nicht
 beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 2 bei einer falschen Befehlszeile.
 </translation>
-        </message>
-        <message>
-            <source>Try '%1 --help' for more information.</source>
-            <translation>Mit „%1 --help“ erhalten Sie mehr Informationen.</translation>
-        </message>
-        <message>
-            <source>unknown option '%1'</source>
-            <translation>unbekannte Option „%1“</translation>
-        </message>
-        <message>
-            <source>unexpected argument '%1'</source>
-            <translation>unerwartetes Argument „%1“</translation>
-        </message>
-        <message>
-            <source>option '%1' needs a value</source>
-            <translation>die Option „%1“ braucht einen Wert</translation>
-        </message>
-        <message>
-            <source>option '%1' takes no value</source>
-            <translation>die Option „%1“ nimmt keinen Wert an</translation>
-        </message>
-        <message>
-            <source>'%1' is not a number of puzzles</source>
-            <translation>„%1“ ist keine Anzahl von Rätseln</translation>
-        </message>
-        <message>
-            <source>unknown level '%1' (easy, medium or hard)</source>
-            <translation>unbekannte Stufe „%1“ (easy, medium oder hard)</translation>
-        </message>
-        <message>
-            <source>unknown technique '%1'</source>
-            <translation>unbekannte Technik „%1“</translation>
-        </message>
-        <message>
-            <source>'%1' and '%2' cannot be used together</source>
-            <translation>„%1“ und „%2“ können nicht zusammen verwendet werden</translation>
-        </message>
-        <message>
-            <source>'%1' goes only with '%2'</source>
-            <translation>„%1“ geht nur zusammen mit „%2“</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleText</name>
-        <message>
-            <source>cannot write the output: %1</source>
-            <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DigitCellAccessible</name>
-        <message>
-            <source>empty</source>
-            <translation>leer</translation>
-        </message>
-        <message>
-            <source>Row %1, column %2</source>
-            <translation>Zeile %1, Spalte %2</translation>
-        </message>
-        <message>
-            <source>given</source>
-            <translation>vorgegeben</translation>
-        </message>
-        <message>
-            <source>revealed</source>
-            <translation>aufgedeckt</translation>
-        </message>
-        <message>
-            <source>confirmed</source>
-            <translation>bestätigt</translation>
-        </message>
-        <message>
-            <source>typed</source>
-            <translation>eingetippt</translation>
-        </message>
-        <message>
-            <source>%1, candidates %2</source>
-            <translation>%1, Kandidaten %2</translation>
-        </message>
-        <message>
-            <source>%1, %2</source>
-            <translation>%1, %2</translation>
-        </message>
-        <message>
-            <source>open</source>
-            <translation>offen</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameFile</name>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>Zeile %1, Spalte %2</translation>
-        </message>
-        <message>
-            <source>The field "%1" is missing.</source>
-            <translation>Das Feld „%1“ fehlt.</translation>
-        </message>
-        <message>
-            <source>The field "%1" has the wrong type.</source>
-            <translation>Das Feld „%1“ hat den falschen Typ.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds %2, outside %3 to %4.</source>
-            <translation>Das Feld „%1“ enthält %2, außerhalb von %3 bis %4.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds %2 cells instead of 81.</source>
-            <translation>Das Feld „%1“ enthält %2 Zellen statt 81.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds "%2" at %3, not a digit from 0 to 9.</source>
-            <translation>Das Feld „%1“ enthält „%2“ in %3, keine Ziffer von 0 bis 9.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds the unknown value "%2".</source>
-            <translation>Das Feld „%1“ enthält den unbekannten Wert „%2“.</translation>
-        </message>
-        <message>
-            <source>The board does not match its cell at %1.</source>
-            <translation>Das Spielfeld passt nicht zu seiner Zelle in %1.</translation>
-        </message>
-        <message>
-            <source>The givens at %1 and at %2 clash.</source>
-            <translation>Die Vorgaben in %1 und in %2 widersprechen sich.</translation>
-        </message>
-        <message>
-            <source>The solution does not match the board at %1.</source>
-            <translation>Die Lösung passt nicht zum Spielfeld in %1.</translation>
-        </message>
-        <message>
-            <source>The file is empty.</source>
-            <translation>Die Datei ist leer.</translation>
-        </message>
-        <message>
-            <source>The file holds binary data, not a game.</source>
-            <translation>Die Datei enthält Binärdaten, kein Spiel.</translation>
-        </message>
-        <message>
-            <source>The file is cut short.</source>
-            <translation>Die Datei ist abgeschnitten.</translation>
-        </message>
-        <message>
-            <source>The file is damaged at character %1.</source>
-            <translation>Die Datei ist bei Zeichen %1 beschädigt.</translation>
-        </message>
-        <message>
-            <source>The file holds no game.</source>
-            <translation>Die Datei enthält kein Spiel.</translation>
-        </message>
-        <message>
-            <source>The file is not a game of this program.</source>
-            <translation>Die Datei ist kein Spiel dieses Programms.</translation>
-        </message>
-        <message>
-            <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-            <translation>Die Datei wurde von einer neueren Version des Programms geschrieben (Format %1); diese Version liest bis Format %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameFiles</name>
-        <message>
-            <source>The file is too large for a game or a puzzle.</source>
-            <translation>Die Datei ist zu groß für ein Spiel oder ein Rätsel.</translation>
-        </message>
-        <message>
-            <source>Games (*.%1)</source>
-            <translation>Spiele (*.%1)</translation>
-        </message>
-        <message>
-            <source>Puzzles as one line (*.%1)</source>
-            <translation>Rätsel in einer Zeile (*.%1)</translation>
-        </message>
-        <message>
-            <source>Puzzles as nine lines (*.%1)</source>
-            <translation>Rätsel in neun Zeilen (*.%1)</translation>
-        </message>
-        <message>
-            <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
-            <translation>Spiele und Rätsel (*.%1 *.%2 *.%3)</translation>
-        </message>
-    </context>
-    <context>
-        <name>KeepingCommands</name>
-        <message>
-            <source>&amp;Statistics...</source>
-            <translation>&amp;Statistik...</translation>
-        </message>
-        <message>
-            <source>&amp;Highlight Same Digits</source>
-            <translation>&amp;Gleiche Ziffern hervorheben</translation>
-        </message>
-        <message>
-            <source>&amp;Resume Last Games</source>
-            <translation>&amp;Letzte Spiele fortsetzen</translation>
-        </message>
-    </context>
-    <context>
-        <name>PuzzleExchange</name>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>Zeile %1, Spalte %2</translation>
-        </message>
-        <message>
-            <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
-            <translation>Das ist kein Rätsel aus 81 Feldern, jedes mit einer Ziffer von 1 bis 9 oder 0 oder . für ein leeres Feld (%1).</translation>
-        </message>
-        <message>
-            <source>The given %1 at %2 clashes with another one.</source>
-            <translation>Die vorgegebene %1 in %2 widerspricht einer anderen.</translation>
-        </message>
-        <message>
-            <source>The puzzle has no solution.</source>
-            <translation>Das Rätsel hat keine Lösung.</translation>
-        </message>
-        <message>
-            <source>The puzzle has more than one solution.</source>
-            <translation>Das Rätsel hat mehr als eine Lösung.</translation>
-        </message>
-        <message>
-            <source>The file is empty.</source>
-            <translation>Die Datei ist leer.</translation>
-        </message>
-        <message>
-            <source>The file holds binary data, not a puzzle.</source>
-            <translation>Die Datei enthält Binärdaten, kein Rätsel.</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no text.</source>
-            <translation>Die Zwischenablage enthält keinen Text.</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Ovelin Sudoku by Verodane</source>
-            <translation>Ovelin Sudoku von Verodane</translation>
-        </message>
-    </context>
-    <context>
-        <name>StatisticsBox</name>
-        <message>
-            <source>C&amp;lear</source>
-            <translation>&amp;Löschen</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistik</translation>
-        </message>
-        <message>
-            <source>Games finished</source>
-            <translation>Beendete Spiele</translation>
-        </message>
-        <message>
-            <source>Best time</source>
-            <translation>Bestzeit</translation>
-        </message>
-        <message>
-            <source>Average</source>
-            <translation>Durchschnitt</translation>
-        </message>
-        <message>
-            <source>Best times per level</source>
-            <translation>Bestzeiten je Stufe</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAboutVelmora</name>
-        <message>
-            <source>About</source>
-            <translation>Über</translation>
-        </message>
-        <message>
-            <source>Product Name:   Ovelin Sudoku</source>
-            <translation>Produktname:   Ovelin Sudoku</translation>
-        </message>
-        <message>
-            <source>Copyright © Verodane</source>
-            <translation>Copyright © Verodane</translation>
-        </message>
-        <message>
-            <source>Comments:   Enjoy!</source>
-            <translation>Kommentar:   Viel Spaß!</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Version:   %1</source>
-            <translation>Version:   %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSudokuChild</name>
-        <message>
-            <source>Game</source>
-            <translation>Spiel</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>Stufe</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
-        </message>
-        <message>
-            <source>Possibilities</source>
-            <translation>Möglichkeiten</translation>
-        </message>
-        <message>
-            <source>Check</source>
-            <translation>Prüfen</translation>
-        </message>
-        <message>
-            <source>Solver</source>
-            <translation>Löser</translation>
-        </message>
-        <message>
-            <source>Erase</source>
-            <translation>Löschen</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Lösen</translation>
-        </message>
-        <message>
-            <source>Enter</source>
-            <translation>Eingeben</translation>
-        </message>
-        <message>
-            <source>Solution</source>
-            <translation>Lösung</translation>
-        </message>
-        <message>
-            <source>Be patient. It can take several seconds !</source>
-            <translation>Bitte Geduld. Das kann einige Sekunden dauern!</translation>
-        </message>
-        <message>
-            <source>Congratulations !</source>
-            <translation>Herzlichen Glückwunsch!</translation>
-        </message>
-        <message>
-            <source>There's no solution !</source>
-            <translation>Es gibt keine Lösung!</translation>
-        </message>
-        <message>
-            <source>Unique Solution !</source>
-            <translation>Eindeutige Lösung!</translation>
-        </message>
-        <message>
-            <source>One of many solutions !</source>
-            <translation>Eine von mehreren Lösungen!</translation>
-        </message>
-        <message>
-            <source>Board OK !</source>
-            <translation>Spielfeld in Ordnung!</translation>
-        </message>
-        <message>
-            <source>Board not valid !</source>
-            <translation>Spielfeld ungültig!</translation>
-        </message>
-        <message>
-            <source>Not valid !</source>
-            <translation>Ungültig!</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Leicht</translation>
-        </message>
-        <message>
-            <source>Medium</source>
-            <translation>Mittel</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Schwer</translation>
-        </message>
-        <message>
-            <source>Select level for a new game</source>
-            <translation>Schwierigkeitsstufe für ein neues Spiel wählen</translation>
-        </message>
-        <message>
-            <source>New Game|Start a new game</source>
-            <translation>Neues Spiel|Ein neues Spiel beginnen</translation>
-        </message>
-        <message>
-            <source>Help|Get extra numbers</source>
-            <translation>Hilfe|Zusätzliche Zahlen aufdecken</translation>
-        </message>
-        <message>
-            <source>Possibilities|Show all possibles numbers for each box at this moment</source>
-            <translation>Möglichkeiten|Alle jetzt möglichen Zahlen jedes Feldes zeigen</translation>
-        </message>
-        <message>
-            <source>Check|Check if my answers are correct</source>
-            <translation>Prüfen|Prüfen, ob meine Antworten richtig sind</translation>
-        </message>
-        <message>
-            <source>Solution|Show me the solution</source>
-            <translation>Lösung|Mir die Lösung zeigen</translation>
-        </message>
-        <message>
-            <source>Load and solve any Sudoku</source>
-            <translation>Beliebiges Sudoku laden und lösen</translation>
-        </message>
-        <message>
-            <source>Erase Bord|Erase board </source>
-            <translation>Spielfeld löschen|Das Spielfeld löschen </translation>
-        </message>
-        <message>
-            <source>Solve|Find a solution for loaded game</source>
-            <translation>Lösen|Eine Lösung für das geladene Spiel finden</translation>
-        </message>
-        <message>
-            <source>Enter|Enter data</source>
-            <translation>Eingeben|Daten eingeben</translation>
-        </message>
-        <message>
-            <source>Game Timer</source>
-            <translation>Spieluhr</translation>
-        </message>
-        <message>
-            <source>Typing</source>
-            <translation>Eingabe</translation>
-        </message>
-        <message>
-            <source>Board</source>
-            <translation>Spielfeld</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSudokuMain</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;Window</source>
-            <translation>&amp;Fenster</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Neues Spiel</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Tile</source>
-            <translation>&amp;Nebeneinander</translation>
-        </message>
-        <message>
-            <source>&amp;Cascade</source>
-            <translation>Ü&amp;berlappend</translation>
-        </message>
-        <message>
-            <source>&amp;Arrange All</source>
-            <translation>&amp;Alle anordnen</translation>
-        </message>
-        <message>
-            <source>&amp;About...</source>
-            <translation>Ü&amp;ber...</translation>
-        </message>
-        <message>
-            <source>Max number of windows !</source>
-            <translation>Höchstzahl an Fenstern erreicht!</translation>
-        </message>
-        <message>
-            <source>New Game %1</source>
-            <translation>Neues Spiel %1</translation>
-        </message>
-        <message>
-            <source>&amp;Open Game…</source>
-            <translation>Spiel ö&amp;ffnen…</translation>
-        </message>
-        <message>
-            <source>&amp;Save Game As…</source>
-            <translation>Spiel &amp;speichern unter…</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Wiederholen</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Puzzle</source>
-            <translation>Rätsel &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Puzzle</source>
-            <translation>Rätsel &amp;einfügen</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>&amp;Spiel</translation>
-        </message>
-        <message>
-            <source>Open Game</source>
-            <translation>Spiel öffnen</translation>
-        </message>
-        <message>
-            <source>"%1" cannot be opened.
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mit „%1 --help“ erhalten Sie mehr Informationen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>die Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>die Option „%1“ nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>„%1“ ist keine Anzahl von Rätseln</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>unbekannte Stufe „%1“ (easy, medium oder hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>unbekannte Technik „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>„%1“ und „%2“ können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>„%1“ geht nur zusammen mit „%2“</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DigitCellAccessible</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>vorgegeben</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>eingetippt</translation>
+    </message>
+    <message>
+        <source>%1, candidates %2</source>
+        <translation>%1, Kandidaten %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Explanation</source>
+        <translation>Erklärung</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation>Das Feld „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation>Das Feld „%1“ hat den falschen Typ.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation>Das Feld „%1“ enthält %2, außerhalb von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation>Das Feld „%1“ enthält %2 Zellen statt 81.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation>Das Feld „%1“ enthält „%2“ in %3, keine Ziffer von 0 bis 9.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation>Das Feld „%1“ enthält den unbekannten Wert „%2“.</translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation>Das Spielfeld passt nicht zu seiner Zelle in %1.</translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation>Die Vorgaben in %1 und in %2 widersprechen sich.</translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation>Die Lösung passt nicht zum Spielfeld in %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation>Die Datei enthält Binärdaten, kein Spiel.</translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation>Die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation>Die Datei ist bei Zeichen %1 beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation>Die Datei enthält kein Spiel.</translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation>Die Datei ist kein Spiel dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation>Die Datei wurde von einer neueren Version des Programms geschrieben (Format %1); diese Version liest bis Format %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Die Datei ist zu groß für ein Spiel oder ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Spiele (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Rätsel in einer Zeile (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Rätsel in neun Zeilen (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Spiele und Rätsel (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Resumed Game %1</source>
+        <translation>Fortgesetztes Spiel %1</translation>
+    </message>
+    <message>
+        <source>Resume Last Games</source>
+        <translation>Letzte Spiele fortsetzen</translation>
+    </message>
+    <message>
+        <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+        <translation>Diese aufbewahrten Spiele konnten nicht gelesen werden. Sie wurden beiseitegelegt und werden nicht mehr angeboten:</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Gleiche Ziffern hervorheben</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Letzte Spiele fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Das ist kein Rätsel aus 81 Feldern, jedes mit einer Ziffer von 1 bis 9 oder 0 oder . für ein leeres Feld (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Die vorgegebene %1 in %2 widerspricht einer anderen.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>Das Rätsel hat keine Lösung.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>Das Rätsel hat mehr als eine Lösung.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Die Datei enthält Binärdaten, kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ovelin Sudoku by Verodane</source>
+        <translation>Ovelin Sudoku von Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Bestzeiten je Stufe</translation>
+    </message>
+</context>
+<context>
+    <name>StepCommands</name>
+    <message>
+        <source>&amp;Explain Next Step</source>
+        <translation>&amp;Nächsten Schritt erklären</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>Rätsel &amp;bewerten</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>Erklärungs&amp;leiste</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The board is complete: there is no next step.</source>
+        <translation>Das Spielfeld ist voll: Es gibt keinen nächsten Schritt.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution, so no step follows from it.</source>
+        <translation>Dieses Rätsel hat keine Lösung, also folgt daraus kein Schritt.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung, also kann Logik allein es nicht entscheiden.</translation>
+    </message>
+    <message>
+        <source>Logic finds no step from this board.</source>
+        <translation>Die Logik findet von diesem Spielfeld aus keinen Schritt.</translation>
+    </message>
+    <message>
+        <source>This puzzle is already solved: it needs no step.</source>
+        <translation>Dieses Rätsel ist schon gelöst: Es braucht keinen Schritt.</translation>
+    </message>
+    <message>
+        <source>This puzzle rates %1; its hardest technique is %2.</source>
+        <translation>Dieses Rätsel hat die Bewertung %1; seine schwierigste Technik ist %2.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution, so it has no rating.</source>
+        <translation>Dieses Rätsel hat keine Lösung, also keine Bewertung.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution, so it has no rating.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung, also keine Bewertung.</translation>
+    </message>
+    <message>
+        <source>Logic alone does not solve this puzzle, so it has no rating.</source>
+        <translation>Logik allein löst dieses Rätsel nicht, also hat es keine Bewertung.</translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is not the solution&apos;s digit: take it out before asking for the next step.</source>
+        <translation>Die %1 in %2 ist nicht die Ziffer der Lösung: Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
+    </message>
+    <message>
+        <source>the %1 in %2</source>
+        <translation>die %1 in %2</translation>
+    </message>
+    <message>
+        <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
+        <translation>Diese Ziffern sind nicht die der Lösung: %1. Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Hidden Single</source>
+        <translation>Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>Direct Pointing</source>
+        <translation>Direkte Ausrichtung im Block</translation>
+    </message>
+    <message>
+        <source>Direct Claiming</source>
+        <translation>Direkte Ausrichtung in der Linie</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Pair</source>
+        <translation>Direktes verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked Single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Triple</source>
+        <translation>Direktes verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Ausrichtung im Block</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Ausrichtung in der Linie</translation>
+    </message>
+    <message>
+        <source>Naked Pair</source>
+        <translation>Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden Pair</source>
+        <translation>Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked Triple</source>
+        <translation>Nacktes Tripel</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Schwertfisch</translation>
+    </message>
+    <message>
+        <source>Hidden Triple</source>
+        <translation>Verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Unique Rectangle</source>
+        <translation>Eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>Naked Quad</source>
+        <translation>Nacktes Quadrupel</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Qualle</translation>
+    </message>
+    <message>
+        <source>Hidden Quad</source>
+        <translation>Verstecktes Quadrupel</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>X-Cycle</source>
+        <translation>X-Zyklus</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>Forcing Chain</source>
+        <translation>Erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Nishio</source>
+        <translation>Nishio</translation>
+    </message>
+    <message>
+        <source>Multiple Forcing Chain</source>
+        <translation>Mehrfache erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Dynamische erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Verschachtelte erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>In %1 only %2 is empty, so it takes the missing %3.</source>
+        <translation>In %1 ist nur %2 leer, also kommt dort die fehlende %3 hin.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3.</source>
+        <translation>In %1 passt die %2 nur in %3.</translation>
+    </message>
+    <message>
+        <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
+        <translation>Für %2 bleibt nur die %1: Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>In %1 passt die %2 nur in %3, also passt sie in %4 nur in %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>In %1 passen die Ziffern %2 nur in die Zellen %3, also passt die %4 nur in %5.</translation>
+    </message>
+    <message>
+        <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
+        <translation>Jede offene Zelle außer %1 hat nur zwei Kandidaten, also kommt dort die %2 hin: Ohne sie hätte das Rätsel zwei Lösungen.</translation>
+    </message>
+    <message>
+        <source>A chain through %1 shows that %2.</source>
+        <translation>Eine Kette über %1 zeigt: %2.</translation>
+    </message>
+    <message>
+        <source>%1, so %2.</source>
+        <translation>%1, daher gilt: %2.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>Z%1S%2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3</source>
+        <translation>In %1 passt die %2 nur in %3</translation>
+    </message>
+    <message>
+        <source>In %1 the cells %2 hold only the digits %3 between them</source>
+        <translation>In %1 enthalten die Zellen %2 zusammen nur die Ziffern %3</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3</source>
+        <translation>In %1 passen die Ziffern %2 nur in die Zellen %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
+        <translation>Welche Ziffer %1 auch erhält, eine der Zellen %2 enthält die %3</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Sonst bildeten die Zellen %1 ein tödliches Muster aus %2 und das Rätsel hätte zwei Lösungen</translation>
+    </message>
+    <message>
+        <source>The cells %1 form a %2</source>
+        <translation>Die Zellen %1 bilden das Muster %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the %2</source>
+        <translation>%1 erhält die %2</translation>
+    </message>
+    <message>
+        <source>the %1 is ruled out in %2</source>
+        <translation>die %1 scheidet in %2 aus</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 kann %2 nicht enthalten</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>Blöcke %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>StepMarks</name>
+    <message>
+        <source>marked</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
+        <source>marked as the target</source>
+        <translation>als Ziel markiert</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutVelmora</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Product Name:   Ovelin Sudoku</source>
+        <translation>Produktname:   Ovelin Sudoku</translation>
+    </message>
+    <message>
+        <source>Copyright © Verodane</source>
+        <translation>Copyright © Verodane</translation>
+    </message>
+    <message>
+        <source>Comments:   Enjoy!</source>
+        <translation>Kommentar:   Viel Spaß!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version:   %1</source>
+        <translation>Version:   %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuChild</name>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Possibilities</source>
+        <translation>Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Solver</source>
+        <translation>Löser</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingeben</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Be patient. It can take several seconds !</source>
+        <translation>Bitte Geduld. Das kann einige Sekunden dauern!</translation>
+    </message>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>There&apos;s no solution !</source>
+        <translation>Es gibt keine Lösung!</translation>
+    </message>
+    <message>
+        <source>Unique Solution !</source>
+        <translation>Eindeutige Lösung!</translation>
+    </message>
+    <message>
+        <source>One of many solutions !</source>
+        <translation>Eine von mehreren Lösungen!</translation>
+    </message>
+    <message>
+        <source>Board OK !</source>
+        <translation>Spielfeld in Ordnung!</translation>
+    </message>
+    <message>
+        <source>Board not valid !</source>
+        <translation>Spielfeld ungültig!</translation>
+    </message>
+    <message>
+        <source>Not valid !</source>
+        <translation>Ungültig!</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Select level for a new game</source>
+        <translation>Schwierigkeitsstufe für ein neues Spiel wählen</translation>
+    </message>
+    <message>
+        <source>New Game|Start a new game</source>
+        <translation>Neues Spiel|Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Help|Get extra numbers</source>
+        <translation>Hilfe|Zusätzliche Zahlen aufdecken</translation>
+    </message>
+    <message>
+        <source>Possibilities|Show all possibles numbers for each box at this moment</source>
+        <translation>Möglichkeiten|Alle jetzt möglichen Zahlen jedes Feldes zeigen</translation>
+    </message>
+    <message>
+        <source>Check|Check if my answers are correct</source>
+        <translation>Prüfen|Prüfen, ob meine Antworten richtig sind</translation>
+    </message>
+    <message>
+        <source>Solution|Show me the solution</source>
+        <translation>Lösung|Mir die Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Load and solve any Sudoku</source>
+        <translation>Beliebiges Sudoku laden und lösen</translation>
+    </message>
+    <message>
+        <source>Erase Bord|Erase board </source>
+        <translation>Spielfeld löschen|Das Spielfeld löschen </translation>
+    </message>
+    <message>
+        <source>Solve|Find a solution for loaded game</source>
+        <translation>Lösen|Eine Lösung für das geladene Spiel finden</translation>
+    </message>
+    <message>
+        <source>Enter|Enter data</source>
+        <translation>Eingeben|Daten eingeben</translation>
+    </message>
+    <message>
+        <source>Game Timer</source>
+        <translation>Spieluhr</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange All</source>
+        <translation>&amp;Alle anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Max number of windows !</source>
+        <translation>Höchstzahl an Fenstern erreicht!</translation>
+    </message>
+    <message>
+        <source>New Game %1</source>
+        <translation>Neues Spiel %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>Spiel ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>Spiel &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
 %2</source>
-            <translation>„%1“ kann nicht geöffnet werden.
+        <translation>„%1“ kann nicht geöffnet werden.
 %2</translation>
-        </message>
-        <message>
-            <source>Save Game As</source>
-            <translation>Spiel speichern unter</translation>
-        </message>
-        <message>
-            <source>"%1" cannot be written.
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Spiel speichern unter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
 %2</source>
-            <translation>„%1“ kann nicht geschrieben werden.
+        <translation>„%1“ kann nicht geschrieben werden.
 %2</translation>
-        </message>
-        <message>
-            <source>Paste Puzzle</source>
-            <translation>Rätsel einfügen</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no puzzle.
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
 %1</source>
-            <translation>Die Zwischenablage enthält kein Rätsel.
+        <translation>Die Zwischenablage enthält kein Rätsel.
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExplanationPanel</name>
-        <message>
-            <source>Explanation</source>
-            <translation>Erklärung</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepCommands</name>
-        <message>
-            <source>&amp;Explain Next Step</source>
-            <translation>&amp;Nächsten Schritt erklären</translation>
-        </message>
-        <message>
-            <source>Ra&amp;te Puzzle</source>
-            <translation>Rätsel &amp;bewerten</translation>
-        </message>
-        <message>
-            <source>Explanation Pa&amp;nel</source>
-            <translation>Erklärungs&amp;leiste</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>The board is complete: there is no next step.</source>
-            <translation>Das Spielfeld ist voll: Es gibt keinen nächsten Schritt.</translation>
-        </message>
-        <message>
-            <source>This puzzle has no solution, so no step follows from it.</source>
-            <translation>Dieses Rätsel hat keine Lösung, also folgt daraus kein Schritt.</translation>
-        </message>
-        <message>
-            <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
-            <translation>Dieses Rätsel hat mehr als eine Lösung, also kann Logik allein es nicht entscheiden.</translation>
-        </message>
-        <message>
-            <source>Logic finds no step from this board.</source>
-            <translation>Die Logik findet von diesem Spielfeld aus keinen Schritt.</translation>
-        </message>
-        <message>
-            <source>This puzzle is already solved: it needs no step.</source>
-            <translation>Dieses Rätsel ist schon gelöst: Es braucht keinen Schritt.</translation>
-        </message>
-        <message>
-            <source>This puzzle rates %1; its hardest technique is %2.</source>
-            <translation>Dieses Rätsel hat die Bewertung %1; seine schwierigste Technik ist %2.</translation>
-        </message>
-        <message>
-            <source>This puzzle has no solution, so it has no rating.</source>
-            <translation>Dieses Rätsel hat keine Lösung, also keine Bewertung.</translation>
-        </message>
-        <message>
-            <source>This puzzle has more than one solution, so it has no rating.</source>
-            <translation>Dieses Rätsel hat mehr als eine Lösung, also keine Bewertung.</translation>
-        </message>
-        <message>
-            <source>Logic alone does not solve this puzzle, so it has no rating.</source>
-            <translation>Logik allein löst dieses Rätsel nicht, also hat es keine Bewertung.</translation>
-        </message>
-        <message>
-            <source>The %1 in %2 is not the solution's digit: take it out before asking for the next step.</source>
-            <translation>Die %1 in %2 ist nicht die Ziffer der Lösung: Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
-        </message>
-        <message>
-            <source>the %1 in %2</source>
-            <translation>die %1 in %2</translation>
-        </message>
-        <message>
-            <source>These digits are not the solution's: %1. Take them out before asking for the next step.</source>
-            <translation>Diese Ziffern sind nicht die der Lösung: %1. Entfernen Sie sie, bevor Sie nach dem nächsten Schritt fragen.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepExplanation</name>
-        <message>
-            <source>Full House</source>
-            <translation>Full House</translation>
-        </message>
-        <message>
-            <source>Hidden Single</source>
-            <translation>Versteckter Einer</translation>
-        </message>
-        <message>
-            <source>Direct Pointing</source>
-            <translation>Direkte Ausrichtung im Block</translation>
-        </message>
-        <message>
-            <source>Direct Claiming</source>
-            <translation>Direkte Ausrichtung in der Linie</translation>
-        </message>
-        <message>
-            <source>Direct Hidden Pair</source>
-            <translation>Direktes verstecktes Paar</translation>
-        </message>
-        <message>
-            <source>Naked Single</source>
-            <translation>Nackter Einer</translation>
-        </message>
-        <message>
-            <source>Direct Hidden Triple</source>
-            <translation>Direktes verstecktes Tripel</translation>
-        </message>
-        <message>
-            <source>Pointing</source>
-            <translation>Ausrichtung im Block</translation>
-        </message>
-        <message>
-            <source>Claiming</source>
-            <translation>Ausrichtung in der Linie</translation>
-        </message>
-        <message>
-            <source>Naked Pair</source>
-            <translation>Nacktes Paar</translation>
-        </message>
-        <message>
-            <source>X-Wing</source>
-            <translation>X-Wing</translation>
-        </message>
-        <message>
-            <source>Hidden Pair</source>
-            <translation>Verstecktes Paar</translation>
-        </message>
-        <message>
-            <source>Naked Triple</source>
-            <translation>Nacktes Tripel</translation>
-        </message>
-        <message>
-            <source>Swordfish</source>
-            <translation>Schwertfisch</translation>
-        </message>
-        <message>
-            <source>Hidden Triple</source>
-            <translation>Verstecktes Tripel</translation>
-        </message>
-        <message>
-            <source>XY-Wing</source>
-            <translation>XY-Wing</translation>
-        </message>
-        <message>
-            <source>XYZ-Wing</source>
-            <translation>XYZ-Wing</translation>
-        </message>
-        <message>
-            <source>Unique Rectangle</source>
-            <translation>Eindeutiges Rechteck</translation>
-        </message>
-        <message>
-            <source>Naked Quad</source>
-            <translation>Nacktes Quadrupel</translation>
-        </message>
-        <message>
-            <source>Jellyfish</source>
-            <translation>Qualle</translation>
-        </message>
-        <message>
-            <source>Hidden Quad</source>
-            <translation>Verstecktes Quadrupel</translation>
-        </message>
-        <message>
-            <source>BUG+1</source>
-            <translation>BUG+1</translation>
-        </message>
-        <message>
-            <source>X-Cycle</source>
-            <translation>X-Zyklus</translation>
-        </message>
-        <message>
-            <source>XY-Chain</source>
-            <translation>XY-Kette</translation>
-        </message>
-        <message>
-            <source>Forcing Chain</source>
-            <translation>Erzwingende Kette</translation>
-        </message>
-        <message>
-            <source>Nishio</source>
-            <translation>Nishio</translation>
-        </message>
-        <message>
-            <source>Multiple Forcing Chain</source>
-            <translation>Mehrfache erzwingende Kette</translation>
-        </message>
-        <message>
-            <source>Dynamic Forcing Chain</source>
-            <translation>Dynamische erzwingende Kette</translation>
-        </message>
-        <message>
-            <source>Nested Forcing Chain</source>
-            <translation>Verschachtelte erzwingende Kette</translation>
-        </message>
-        <message>
-            <source>In %1 only %2 is empty, so it takes the missing %3.</source>
-            <translation>In %1 ist nur %2 leer, also kommt dort die fehlende %3 hin.</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3.</source>
-            <translation>In %1 passt die %2 nur in %3.</translation>
-        </message>
-        <message>
-            <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
-            <translation>Für %2 bleibt nur die %1: Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block.</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
-            <translation>In %1 passt die %2 nur in %3, also passt sie in %4 nur in %5.</translation>
-        </message>
-        <message>
-            <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
-            <translation>In %1 passen die Ziffern %2 nur in die Zellen %3, also passt die %4 nur in %5.</translation>
-        </message>
-        <message>
-            <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
-            <translation>Jede offene Zelle außer %1 hat nur zwei Kandidaten, also kommt dort die %2 hin: Ohne sie hätte das Rätsel zwei Lösungen.</translation>
-        </message>
-        <message>
-            <source>A chain through %1 shows that %2.</source>
-            <translation>Eine Kette über %1 zeigt: %2.</translation>
-        </message>
-        <message>
-            <source>%1, so %2.</source>
-            <translation>%1, daher gilt: %2.</translation>
-        </message>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>Zeile %1, Spalte %2</translation>
-        </message>
-        <message>
-            <source>r%1c%2</source>
-            <translation>Z%1S%2</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3</source>
-            <translation>In %1 passt die %2 nur in %3</translation>
-        </message>
-        <message>
-            <source>In %1 the cells %2 hold only the digits %3 between them</source>
-            <translation>In %1 enthalten die Zellen %2 zusammen nur die Ziffern %3</translation>
-        </message>
-        <message>
-            <source>In %1 the digits %2 fit only in the cells %3</source>
-            <translation>In %1 passen die Ziffern %2 nur in die Zellen %3</translation>
-        </message>
-        <message>
-            <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
-            <translation>Welche Ziffer %1 auch erhält, eine der Zellen %2 enthält die %3</translation>
-        </message>
-        <message>
-            <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
-            <translation>Sonst bildeten die Zellen %1 ein tödliches Muster aus %2 und das Rätsel hätte zwei Lösungen</translation>
-        </message>
-        <message>
-            <source>The cells %1 form a %2</source>
-            <translation>Die Zellen %1 bilden das Muster %2</translation>
-        </message>
-        <message>
-            <source>%1 takes the %2</source>
-            <translation>%1 erhält die %2</translation>
-        </message>
-        <message>
-            <source>the %1 is ruled out in %2</source>
-            <translation>die %1 scheidet in %2 aus</translation>
-        </message>
-        <message>
-            <source>%1 cannot hold %2</source>
-            <translation>%1 kann %2 nicht enthalten</translation>
-        </message>
-        <message>
-            <source>row %1</source>
-            <translation>Zeile %1</translation>
-        </message>
-        <message>
-            <source>column %1</source>
-            <translation>Spalte %1</translation>
-        </message>
-        <message>
-            <source>box %1</source>
-            <translation>Block %1</translation>
-        </message>
-        <message>
-            <source>rows %1</source>
-            <translation>Zeilen %1</translation>
-        </message>
-        <message>
-            <source>columns %1</source>
-            <translation>Spalten %1</translation>
-        </message>
-        <message>
-            <source>boxes %1</source>
-            <translation>Blöcke %1</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 und %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepMarks</name>
-        <message>
-            <source>marked</source>
-            <translation>markiert</translation>
-        </message>
-        <message>
-            <source>marked as the target</source>
-            <translation>als Ziel markiert</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameKeeper</name>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>Resumed Game %1</source>
-            <translation>Fortgesetztes Spiel %1</translation>
-        </message>
-        <message>
-            <source>Resume Last Games</source>
-            <translation>Letzte Spiele fortsetzen</translation>
-        </message>
-        <message>
-            <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
-            <translation>Diese aufbewahrten Spiele konnten nicht gelesen werden. Sie wurden beiseitegelegt und werden nicht mehr angeboten:</translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

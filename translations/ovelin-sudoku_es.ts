@@ -1,41 +1,41 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-    <context>
-        <name>BatchCommands</name>
-        <message>
-            <source>line %1: %2</source>
-            <translation>línea %1: %2</translation>
-        </message>
-        <message>
-            <source>the puzzle has no solution</source>
-            <translation>el sudoku no tiene solución</translation>
-        </message>
-        <message>
-            <source>no puzzle in the input</source>
-            <translation>la entrada no contiene ningún sudoku</translation>
-        </message>
-        <message>
-            <source>not a candidate grid: %1</source>
-            <translation>no es una cuadrícula de candidatos: %1</translation>
-        </message>
-        <message>
-            <source>cannot read '%1': %2</source>
-            <translation>no se puede leer «%1»: %2</translation>
-        </message>
-        <message>
-            <source>the puzzle has more than one solution</source>
-            <translation>el sudoku tiene más de una solución</translation>
-        </message>
-        <message>
-            <source>logic alone does not solve the puzzle</source>
-            <translation>la lógica sola no resuelve el sudoku</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Usage: %1 [OPTION]... [FILE]
+<context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>el sudoku no tiene solución</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>la entrada no contiene ningún sudoku</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>no es una cuadrícula de candidatos: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>el sudoku tiene más de una solución</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>la lógica sola no resuelve el sudoku</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
 Without options the game opens its window.
@@ -45,7 +45,7 @@ FILE, or from standard input without it, one per line:
 81 characters row by row, a digit for a given, 0 or . for
 an empty cell.
 
-  --solve [FILE]     print each puzzle's solution (the puzzle
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
                      itself when it has none), a tab and its
                      number of solutions: 0, 1 or many
   --generate N       print N new puzzles
@@ -67,7 +67,7 @@ Exit status: 0 when all went well, 1 when a puzzle could not
 be answered or the output not written, 2 for a wrong command
 line.
 </source>
-            <translation>Uso: %1 [OPCIÓN]... [FICHERO]
+        <translation>Uso: %1 [OPCIÓN]... [FICHERO]
 Juega al sudoku: sudokus nuevos en tres niveles, cada uno con
 una sola solución, y un solucionador para los que usted teclee.
 Sin opciones el juego abre su ventana.
@@ -103,872 +103,868 @@ Estado de salida: 0 si todo fue bien, 1 si no se pudo responder
 a un sudoku o escribir la salida, 2 si la línea de órdenes es
 incorrecta.
 </translation>
-        </message>
-        <message>
-            <source>Try '%1 --help' for more information.</source>
-            <translation>Pruebe «%1 --help» para más información.</translation>
-        </message>
-        <message>
-            <source>unknown option '%1'</source>
-            <translation>opción desconocida «%1»</translation>
-        </message>
-        <message>
-            <source>unexpected argument '%1'</source>
-            <translation>argumento inesperado «%1»</translation>
-        </message>
-        <message>
-            <source>option '%1' needs a value</source>
-            <translation>la opción «%1» necesita un valor</translation>
-        </message>
-        <message>
-            <source>option '%1' takes no value</source>
-            <translation>la opción «%1» no admite ningún valor</translation>
-        </message>
-        <message>
-            <source>'%1' is not a number of puzzles</source>
-            <translation>«%1» no es un número de sudokus</translation>
-        </message>
-        <message>
-            <source>unknown level '%1' (easy, medium or hard)</source>
-            <translation>nivel desconocido «%1» (easy, medium o hard)</translation>
-        </message>
-        <message>
-            <source>unknown technique '%1'</source>
-            <translation>técnica desconocida «%1»</translation>
-        </message>
-        <message>
-            <source>'%1' and '%2' cannot be used together</source>
-            <translation>«%1» y «%2» no se pueden usar juntas</translation>
-        </message>
-        <message>
-            <source>'%1' goes only with '%2'</source>
-            <translation>«%1» solo va con «%2»</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleText</name>
-        <message>
-            <source>cannot write the output: %1</source>
-            <translation>no se puede escribir la salida: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DigitCellAccessible</name>
-        <message>
-            <source>empty</source>
-            <translation>vacía</translation>
-        </message>
-        <message>
-            <source>Row %1, column %2</source>
-            <translation>Fila %1, columna %2</translation>
-        </message>
-        <message>
-            <source>given</source>
-            <translation>dada</translation>
-        </message>
-        <message>
-            <source>revealed</source>
-            <translation>revelada</translation>
-        </message>
-        <message>
-            <source>confirmed</source>
-            <translation>confirmada</translation>
-        </message>
-        <message>
-            <source>typed</source>
-            <translation>escrita</translation>
-        </message>
-        <message>
-            <source>%1, candidates %2</source>
-            <translation>%1, candidatos %2</translation>
-        </message>
-        <message>
-            <source>%1, %2</source>
-            <translation>%1, %2</translation>
-        </message>
-        <message>
-            <source>open</source>
-            <translation>abierta</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameFile</name>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>fila %1, columna %2</translation>
-        </message>
-        <message>
-            <source>The field "%1" is missing.</source>
-            <translation>Falta el campo «%1».</translation>
-        </message>
-        <message>
-            <source>The field "%1" has the wrong type.</source>
-            <translation>El campo «%1» tiene un tipo incorrecto.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds %2, outside %3 to %4.</source>
-            <translation>El campo «%1» contiene %2, fuera del intervalo de %3 a %4.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds %2 cells instead of 81.</source>
-            <translation>El campo «%1» contiene %2 casillas en lugar de 81.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds "%2" at %3, not a digit from 0 to 9.</source>
-            <translation>El campo «%1» contiene «%2» en %3, que no es una cifra de 0 a 9.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds the unknown value "%2".</source>
-            <translation>El campo «%1» contiene el valor desconocido «%2».</translation>
-        </message>
-        <message>
-            <source>The board does not match its cell at %1.</source>
-            <translation>El tablero no coincide con su casilla en %1.</translation>
-        </message>
-        <message>
-            <source>The givens at %1 and at %2 clash.</source>
-            <translation>Las cifras dadas en %1 y en %2 chocan.</translation>
-        </message>
-        <message>
-            <source>The solution does not match the board at %1.</source>
-            <translation>La solución no coincide con el tablero en %1.</translation>
-        </message>
-        <message>
-            <source>The file is empty.</source>
-            <translation>El archivo está vacío.</translation>
-        </message>
-        <message>
-            <source>The file holds binary data, not a game.</source>
-            <translation>El archivo contiene datos binarios, no una partida.</translation>
-        </message>
-        <message>
-            <source>The file is cut short.</source>
-            <translation>El archivo está cortado.</translation>
-        </message>
-        <message>
-            <source>The file is damaged at character %1.</source>
-            <translation>El archivo está dañado en el carácter %1.</translation>
-        </message>
-        <message>
-            <source>The file holds no game.</source>
-            <translation>El archivo no contiene ninguna partida.</translation>
-        </message>
-        <message>
-            <source>The file is not a game of this program.</source>
-            <translation>El archivo no es una partida de este programa.</translation>
-        </message>
-        <message>
-            <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-            <translation>El archivo fue escrito por una versión más reciente del programa (formato %1); esta versión lee hasta el formato %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameFiles</name>
-        <message>
-            <source>The file is too large for a game or a puzzle.</source>
-            <translation>El archivo es demasiado grande para una partida o un sudoku.</translation>
-        </message>
-        <message>
-            <source>Games (*.%1)</source>
-            <translation>Partidas (*.%1)</translation>
-        </message>
-        <message>
-            <source>Puzzles as one line (*.%1)</source>
-            <translation>Sudokus en una línea (*.%1)</translation>
-        </message>
-        <message>
-            <source>Puzzles as nine lines (*.%1)</source>
-            <translation>Sudokus en nueve líneas (*.%1)</translation>
-        </message>
-        <message>
-            <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
-            <translation>Partidas y sudokus (*.%1 *.%2 *.%3)</translation>
-        </message>
-    </context>
-    <context>
-        <name>KeepingCommands</name>
-        <message>
-            <source>&amp;Statistics...</source>
-            <translation>&amp;Estadísticas...</translation>
-        </message>
-        <message>
-            <source>&amp;Highlight Same Digits</source>
-            <translation>&amp;Resaltar cifras iguales</translation>
-        </message>
-        <message>
-            <source>&amp;Resume Last Games</source>
-            <translation>&amp;Reanudar últimas partidas</translation>
-        </message>
-    </context>
-    <context>
-        <name>PuzzleExchange</name>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>fila %1, columna %2</translation>
-        </message>
-        <message>
-            <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
-            <translation>No es un sudoku de 81 casillas, cada una con una cifra del 1 al 9, o 0 o . si está vacía (%1).</translation>
-        </message>
-        <message>
-            <source>The given %1 at %2 clashes with another one.</source>
-            <translation>La cifra dada %1 en %2 choca con otra.</translation>
-        </message>
-        <message>
-            <source>The puzzle has no solution.</source>
-            <translation>El sudoku no tiene solución.</translation>
-        </message>
-        <message>
-            <source>The puzzle has more than one solution.</source>
-            <translation>El sudoku tiene más de una solución.</translation>
-        </message>
-        <message>
-            <source>The file is empty.</source>
-            <translation>El archivo está vacío.</translation>
-        </message>
-        <message>
-            <source>The file holds binary data, not a puzzle.</source>
-            <translation>El archivo contiene datos binarios, no un sudoku.</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no text.</source>
-            <translation>El portapapeles no contiene texto.</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Ovelin Sudoku by Verodane</source>
-            <translation>Ovelin Sudoku de Verodane</translation>
-        </message>
-    </context>
-    <context>
-        <name>StatisticsBox</name>
-        <message>
-            <source>C&amp;lear</source>
-            <translation>&amp;Borrar</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Estadísticas</translation>
-        </message>
-        <message>
-            <source>Games finished</source>
-            <translation>Partidas terminadas</translation>
-        </message>
-        <message>
-            <source>Best time</source>
-            <translation>Mejor tiempo</translation>
-        </message>
-        <message>
-            <source>Average</source>
-            <translation>Media</translation>
-        </message>
-        <message>
-            <source>Best times per level</source>
-            <translation>Mejores tiempos por nivel</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAboutVelmora</name>
-        <message>
-            <source>About</source>
-            <translation>Acerca de</translation>
-        </message>
-        <message>
-            <source>Product Name:   Ovelin Sudoku</source>
-            <translation>Nombre del producto:   Ovelin Sudoku</translation>
-        </message>
-        <message>
-            <source>Copyright © Verodane</source>
-            <translation>Copyright © Verodane</translation>
-        </message>
-        <message>
-            <source>Comments:   Enjoy!</source>
-            <translation>Comentarios:   ¡Disfruta!</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Version:   %1</source>
-            <translation>Versión:   %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSudokuChild</name>
-        <message>
-            <source>Game</source>
-            <translation>Partida</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>Nivel</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nueva</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Ayuda</translation>
-        </message>
-        <message>
-            <source>Possibilities</source>
-            <translation>Posibilidades</translation>
-        </message>
-        <message>
-            <source>Check</source>
-            <translation>Comprobar</translation>
-        </message>
-        <message>
-            <source>Solver</source>
-            <translation>Solucionador</translation>
-        </message>
-        <message>
-            <source>Erase</source>
-            <translation>Borrar</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Resolver</translation>
-        </message>
-        <message>
-            <source>Enter</source>
-            <translation>Introducir</translation>
-        </message>
-        <message>
-            <source>Solution</source>
-            <translation>Solución</translation>
-        </message>
-        <message>
-            <source>Be patient. It can take several seconds !</source>
-            <translation>Ten paciencia. ¡Puede tardar varios segundos!</translation>
-        </message>
-        <message>
-            <source>Congratulations !</source>
-            <translation>¡Enhorabuena!</translation>
-        </message>
-        <message>
-            <source>There's no solution !</source>
-            <translation>¡No hay solución!</translation>
-        </message>
-        <message>
-            <source>Unique Solution !</source>
-            <translation>¡Solución única!</translation>
-        </message>
-        <message>
-            <source>One of many solutions !</source>
-            <translation>¡Una de muchas soluciones!</translation>
-        </message>
-        <message>
-            <source>Board OK !</source>
-            <translation>¡Tablero correcto!</translation>
-        </message>
-        <message>
-            <source>Board not valid !</source>
-            <translation>¡Tablero no válido!</translation>
-        </message>
-        <message>
-            <source>Not valid !</source>
-            <translation>¡No válido!</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Fácil</translation>
-        </message>
-        <message>
-            <source>Medium</source>
-            <translation>Medio</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Difícil</translation>
-        </message>
-        <message>
-            <source>Select level for a new game</source>
-            <translation>Elige el nivel de la nueva partida</translation>
-        </message>
-        <message>
-            <source>New Game|Start a new game</source>
-            <translation>Nueva partida|Empezar una nueva partida</translation>
-        </message>
-        <message>
-            <source>Help|Get extra numbers</source>
-            <translation>Ayuda|Obtener más números</translation>
-        </message>
-        <message>
-            <source>Possibilities|Show all possibles numbers for each box at this moment</source>
-            <translation>Posibilidades|Mostrar todos los números posibles de cada casilla en este momento</translation>
-        </message>
-        <message>
-            <source>Check|Check if my answers are correct</source>
-            <translation>Comprobar|Comprobar si mis respuestas son correctas</translation>
-        </message>
-        <message>
-            <source>Solution|Show me the solution</source>
-            <translation>Solución|Mostrarme la solución</translation>
-        </message>
-        <message>
-            <source>Load and solve any Sudoku</source>
-            <translation>Carga y resuelve cualquier sudoku</translation>
-        </message>
-        <message>
-            <source>Erase Bord|Erase board </source>
-            <translation>Borrar tablero|Borrar el tablero </translation>
-        </message>
-        <message>
-            <source>Solve|Find a solution for loaded game</source>
-            <translation>Resolver|Buscar una solución para la partida cargada</translation>
-        </message>
-        <message>
-            <source>Enter|Enter data</source>
-            <translation>Introducir|Introducir los datos</translation>
-        </message>
-        <message>
-            <source>Game Timer</source>
-            <translation>Reloj de la partida</translation>
-        </message>
-        <message>
-            <source>Typing</source>
-            <translation>Escritura</translation>
-        </message>
-        <message>
-            <source>Board</source>
-            <translation>Tablero</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSudokuMain</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;Window</source>
-            <translation>&amp;Ventana</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>Ay&amp;uda</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nueva partida</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Tile</source>
-            <translation>&amp;Mosaico</translation>
-        </message>
-        <message>
-            <source>&amp;Cascade</source>
-            <translation>&amp;Cascada</translation>
-        </message>
-        <message>
-            <source>&amp;Arrange All</source>
-            <translation>&amp;Organizar todo</translation>
-        </message>
-        <message>
-            <source>&amp;About...</source>
-            <translation>&amp;Acerca de...</translation>
-        </message>
-        <message>
-            <source>Max number of windows !</source>
-            <translation>¡Número máximo de ventanas!</translation>
-        </message>
-        <message>
-            <source>New Game %1</source>
-            <translation>Nueva partida %1</translation>
-        </message>
-        <message>
-            <source>&amp;Open Game…</source>
-            <translation>&amp;Abrir partida…</translation>
-        </message>
-        <message>
-            <source>&amp;Save Game As…</source>
-            <translation>&amp;Guardar partida como…</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Deshacer</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>Re&amp;hacer</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Puzzle</source>
-            <translation>&amp;Copiar sudoku</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Puzzle</source>
-            <translation>&amp;Pegar sudoku</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>&amp;Juego</translation>
-        </message>
-        <message>
-            <source>Open Game</source>
-            <translation>Abrir partida</translation>
-        </message>
-        <message>
-            <source>"%1" cannot be opened.
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>«%1» no es un número de sudokus</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>nivel desconocido «%1» (easy, medium o hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>técnica desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>«%1» y «%2» no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>«%1» solo va con «%2»</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DigitCellAccessible</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>dada</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmada</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>%1, candidates %2</source>
+        <translation>%1, candidatos %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation>Falta el campo «%1».</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation>El campo «%1» tiene un tipo incorrecto.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation>El campo «%1» contiene %2, fuera del intervalo de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation>El campo «%1» contiene %2 casillas en lugar de 81.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation>El campo «%1» contiene «%2» en %3, que no es una cifra de 0 a 9.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation>El campo «%1» contiene el valor desconocido «%2».</translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation>El tablero no coincide con su casilla en %1.</translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation>Las cifras dadas en %1 y en %2 chocan.</translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation>La solución no coincide con el tablero en %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation>El archivo contiene datos binarios, no una partida.</translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation>El archivo está cortado.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation>El archivo está dañado en el carácter %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation>El archivo no contiene ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation>El archivo no es una partida de este programa.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation>El archivo fue escrito por una versión más reciente del programa (formato %1); esta versión lee hasta el formato %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>El archivo es demasiado grande para una partida o un sudoku.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Partidas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Sudokus en una línea (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Sudokus en nueve líneas (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Partidas y sudokus (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Resumed Game %1</source>
+        <translation>Partida reanudada %1</translation>
+    </message>
+    <message>
+        <source>Resume Last Games</source>
+        <translation>Reanudar últimas partidas</translation>
+    </message>
+    <message>
+        <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+        <translation>No se han podido leer estas partidas guardadas. Se han apartado y no se volverán a ofrecer:</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Resaltar cifras iguales</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Reanudar últimas partidas</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>No es un sudoku de 81 casillas, cada una con una cifra del 1 al 9, o 0 o . si está vacía (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>La cifra dada %1 en %2 choca con otra.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>El sudoku no tiene solución.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>El sudoku tiene más de una solución.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>El archivo contiene datos binarios, no un sudoku.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>El portapapeles no contiene texto.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ovelin Sudoku by Verodane</source>
+        <translation>Ovelin Sudoku de Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Mejores tiempos por nivel</translation>
+    </message>
+</context>
+<context>
+    <name>StepCommands</name>
+    <message>
+        <source>&amp;Explain Next Step</source>
+        <translation>&amp;Explicar el siguiente paso</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>&amp;Valorar el sudoku</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>Panel de e&amp;xplicación</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The board is complete: there is no next step.</source>
+        <translation>El tablero está completo: no hay siguiente paso.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution, so no step follows from it.</source>
+        <translation>Este sudoku no tiene solución, así que no se deduce ningún paso.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
+        <translation>Este sudoku tiene más de una solución, así que la lógica sola no puede resolverlo.</translation>
+    </message>
+    <message>
+        <source>Logic finds no step from this board.</source>
+        <translation>La lógica no encuentra ningún paso desde este tablero.</translation>
+    </message>
+    <message>
+        <source>This puzzle is already solved: it needs no step.</source>
+        <translation>Este sudoku ya está resuelto: no necesita ningún paso.</translation>
+    </message>
+    <message>
+        <source>This puzzle rates %1; its hardest technique is %2.</source>
+        <translation>Este sudoku tiene una dificultad de %1; su técnica más difícil es %2.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution, so it has no rating.</source>
+        <translation>Este sudoku no tiene solución, así que no tiene dificultad.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution, so it has no rating.</source>
+        <translation>Este sudoku tiene más de una solución, así que no tiene dificultad.</translation>
+    </message>
+    <message>
+        <source>Logic alone does not solve this puzzle, so it has no rating.</source>
+        <translation>La lógica sola no resuelve este sudoku, así que no tiene dificultad.</translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is not the solution&apos;s digit: take it out before asking for the next step.</source>
+        <translation>El %1 de %2 no es la cifra de la solución: quítalo antes de pedir el siguiente paso.</translation>
+    </message>
+    <message>
+        <source>the %1 in %2</source>
+        <translation>el %1 de %2</translation>
+    </message>
+    <message>
+        <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
+        <translation>Estas cifras no son las de la solución: %1. Quítalas antes de pedir el siguiente paso.</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Full House</source>
+        <translation>Última casilla</translation>
+    </message>
+    <message>
+        <source>Hidden Single</source>
+        <translation>Único oculto</translation>
+    </message>
+    <message>
+        <source>Direct Pointing</source>
+        <translation>Apuntado directo</translation>
+    </message>
+    <message>
+        <source>Direct Claiming</source>
+        <translation>Reclamo directo</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Pair</source>
+        <translation>Par oculto directo</translation>
+    </message>
+    <message>
+        <source>Naked Single</source>
+        <translation>Único desnudo</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Triple</source>
+        <translation>Trío oculto directo</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Apuntado</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Reclamo</translation>
+    </message>
+    <message>
+        <source>Naked Pair</source>
+        <translation>Par desnudo</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden Pair</source>
+        <translation>Par oculto</translation>
+    </message>
+    <message>
+        <source>Naked Triple</source>
+        <translation>Trío desnudo</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Pez espada</translation>
+    </message>
+    <message>
+        <source>Hidden Triple</source>
+        <translation>Trío oculto</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Unique Rectangle</source>
+        <translation>Rectángulo único</translation>
+    </message>
+    <message>
+        <source>Naked Quad</source>
+        <translation>Cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Medusa</translation>
+    </message>
+    <message>
+        <source>Hidden Quad</source>
+        <translation>Cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>X-Cycle</source>
+        <translation>Ciclo X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Cadena XY</translation>
+    </message>
+    <message>
+        <source>Forcing Chain</source>
+        <translation>Cadena forzada</translation>
+    </message>
+    <message>
+        <source>Nishio</source>
+        <translation>Nishio</translation>
+    </message>
+    <message>
+        <source>Multiple Forcing Chain</source>
+        <translation>Cadena forzada múltiple</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Cadena forzada dinámica</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Cadena forzada anidada</translation>
+    </message>
+    <message>
+        <source>In %1 only %2 is empty, so it takes the missing %3.</source>
+        <translation>En %1 solo está vacía %2, así que lleva el %3 que falta.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3.</source>
+        <translation>En %1, el %2 solo cabe en %3.</translation>
+    </message>
+    <message>
+        <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
+        <translation>Solo queda el %1 para %2: todas las demás cifras ya están en su fila, columna o bloque.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>En %1, el %2 solo cabe en %3, así que en %4 solo cabe en %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>En %1, las cifras %2 solo caben en las casillas %3, así que el %4 solo cabe en %5.</translation>
+    </message>
+    <message>
+        <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
+        <translation>Todas las casillas libres salvo %1 tienen solo dos candidatos, así que lleva el %2: sin él, el sudoku tendría dos soluciones.</translation>
+    </message>
+    <message>
+        <source>A chain through %1 shows that %2.</source>
+        <translation>Una cadena por %1 muestra que %2.</translation>
+    </message>
+    <message>
+        <source>%1, so %2.</source>
+        <translation>%1, así que %2.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>f%1c%2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3</source>
+        <translation>En %1, el %2 solo cabe en %3</translation>
+    </message>
+    <message>
+        <source>In %1 the cells %2 hold only the digits %3 between them</source>
+        <translation>En %1, las casillas %2 solo admiten entre ellas las cifras %3</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3</source>
+        <translation>En %1, las cifras %2 solo caben en las casillas %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
+        <translation>Tome %1 la cifra que tome, una de las casillas %2 lleva el %3</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Si no, las casillas %1 formarían un patrón mortal de %2 y el sudoku tendría dos soluciones</translation>
+    </message>
+    <message>
+        <source>The cells %1 form a %2</source>
+        <translation>Las casillas %1 forman un patrón %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the %2</source>
+        <translation>%1 lleva el %2</translation>
+    </message>
+    <message>
+        <source>the %1 is ruled out in %2</source>
+        <translation>el %1 queda descartado en %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 no puede llevar %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la columna %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>el bloque %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>las filas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>las columnas %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>los bloques %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>StepMarks</name>
+    <message>
+        <source>marked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>marked as the target</source>
+        <translation>marcada como objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutVelmora</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Product Name:   Ovelin Sudoku</source>
+        <translation>Nombre del producto:   Ovelin Sudoku</translation>
+    </message>
+    <message>
+        <source>Copyright © Verodane</source>
+        <translation>Copyright © Verodane</translation>
+    </message>
+    <message>
+        <source>Comments:   Enjoy!</source>
+        <translation>Comentarios:   ¡Disfruta!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Version:   %1</source>
+        <translation>Versión:   %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuChild</name>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Possibilities</source>
+        <translation>Posibilidades</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Solver</source>
+        <translation>Solucionador</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Introducir</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Be patient. It can take several seconds !</source>
+        <translation>Ten paciencia. ¡Puede tardar varios segundos!</translation>
+    </message>
+    <message>
+        <source>Congratulations !</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>There&apos;s no solution !</source>
+        <translation>¡No hay solución!</translation>
+    </message>
+    <message>
+        <source>Unique Solution !</source>
+        <translation>¡Solución única!</translation>
+    </message>
+    <message>
+        <source>One of many solutions !</source>
+        <translation>¡Una de muchas soluciones!</translation>
+    </message>
+    <message>
+        <source>Board OK !</source>
+        <translation>¡Tablero correcto!</translation>
+    </message>
+    <message>
+        <source>Board not valid !</source>
+        <translation>¡Tablero no válido!</translation>
+    </message>
+    <message>
+        <source>Not valid !</source>
+        <translation>¡No válido!</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Select level for a new game</source>
+        <translation>Elige el nivel de la nueva partida</translation>
+    </message>
+    <message>
+        <source>New Game|Start a new game</source>
+        <translation>Nueva partida|Empezar una nueva partida</translation>
+    </message>
+    <message>
+        <source>Help|Get extra numbers</source>
+        <translation>Ayuda|Obtener más números</translation>
+    </message>
+    <message>
+        <source>Possibilities|Show all possibles numbers for each box at this moment</source>
+        <translation>Posibilidades|Mostrar todos los números posibles de cada casilla en este momento</translation>
+    </message>
+    <message>
+        <source>Check|Check if my answers are correct</source>
+        <translation>Comprobar|Comprobar si mis respuestas son correctas</translation>
+    </message>
+    <message>
+        <source>Solution|Show me the solution</source>
+        <translation>Solución|Mostrarme la solución</translation>
+    </message>
+    <message>
+        <source>Load and solve any Sudoku</source>
+        <translation>Carga y resuelve cualquier sudoku</translation>
+    </message>
+    <message>
+        <source>Erase Bord|Erase board </source>
+        <translation>Borrar tablero|Borrar el tablero </translation>
+    </message>
+    <message>
+        <source>Solve|Find a solution for loaded game</source>
+        <translation>Resolver|Buscar una solución para la partida cargada</translation>
+    </message>
+    <message>
+        <source>Enter|Enter data</source>
+        <translation>Introducir|Introducir los datos</translation>
+    </message>
+    <message>
+        <source>Game Timer</source>
+        <translation>Reloj de la partida</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange All</source>
+        <translation>&amp;Organizar todo</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Max number of windows !</source>
+        <translation>¡Número máximo de ventanas!</translation>
+    </message>
+    <message>
+        <source>New Game %1</source>
+        <translation>Nueva partida %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Abrir partida…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Guardar partida como…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copiar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>&amp;Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Abrir partida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
 %2</source>
-            <translation>No se puede abrir «%1».
+        <translation>No se puede abrir «%1».
 %2</translation>
-        </message>
-        <message>
-            <source>Save Game As</source>
-            <translation>Guardar partida como</translation>
-        </message>
-        <message>
-            <source>"%1" cannot be written.
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Guardar partida como</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
 %2</source>
-            <translation>No se puede escribir «%1».
+        <translation>No se puede escribir «%1».
 %2</translation>
-        </message>
-        <message>
-            <source>Paste Puzzle</source>
-            <translation>Pegar sudoku</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no puzzle.
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
 %1</source>
-            <translation>El portapapeles no contiene ningún sudoku.
+        <translation>El portapapeles no contiene ningún sudoku.
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExplanationPanel</name>
-        <message>
-            <source>Explanation</source>
-            <translation>Explicación</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepCommands</name>
-        <message>
-            <source>&amp;Explain Next Step</source>
-            <translation>&amp;Explicar el siguiente paso</translation>
-        </message>
-        <message>
-            <source>Ra&amp;te Puzzle</source>
-            <translation>&amp;Valorar el sudoku</translation>
-        </message>
-        <message>
-            <source>Explanation Pa&amp;nel</source>
-            <translation>Panel de e&amp;xplicación</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>The board is complete: there is no next step.</source>
-            <translation>El tablero está completo: no hay siguiente paso.</translation>
-        </message>
-        <message>
-            <source>This puzzle has no solution, so no step follows from it.</source>
-            <translation>Este sudoku no tiene solución, así que no se deduce ningún paso.</translation>
-        </message>
-        <message>
-            <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
-            <translation>Este sudoku tiene más de una solución, así que la lógica sola no puede resolverlo.</translation>
-        </message>
-        <message>
-            <source>Logic finds no step from this board.</source>
-            <translation>La lógica no encuentra ningún paso desde este tablero.</translation>
-        </message>
-        <message>
-            <source>This puzzle is already solved: it needs no step.</source>
-            <translation>Este sudoku ya está resuelto: no necesita ningún paso.</translation>
-        </message>
-        <message>
-            <source>This puzzle rates %1; its hardest technique is %2.</source>
-            <translation>Este sudoku tiene una dificultad de %1; su técnica más difícil es %2.</translation>
-        </message>
-        <message>
-            <source>This puzzle has no solution, so it has no rating.</source>
-            <translation>Este sudoku no tiene solución, así que no tiene dificultad.</translation>
-        </message>
-        <message>
-            <source>This puzzle has more than one solution, so it has no rating.</source>
-            <translation>Este sudoku tiene más de una solución, así que no tiene dificultad.</translation>
-        </message>
-        <message>
-            <source>Logic alone does not solve this puzzle, so it has no rating.</source>
-            <translation>La lógica sola no resuelve este sudoku, así que no tiene dificultad.</translation>
-        </message>
-        <message>
-            <source>The %1 in %2 is not the solution's digit: take it out before asking for the next step.</source>
-            <translation>El %1 de %2 no es la cifra de la solución: quítalo antes de pedir el siguiente paso.</translation>
-        </message>
-        <message>
-            <source>the %1 in %2</source>
-            <translation>el %1 de %2</translation>
-        </message>
-        <message>
-            <source>These digits are not the solution's: %1. Take them out before asking for the next step.</source>
-            <translation>Estas cifras no son las de la solución: %1. Quítalas antes de pedir el siguiente paso.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepExplanation</name>
-        <message>
-            <source>Full House</source>
-            <translation>Última casilla</translation>
-        </message>
-        <message>
-            <source>Hidden Single</source>
-            <translation>Único oculto</translation>
-        </message>
-        <message>
-            <source>Direct Pointing</source>
-            <translation>Apuntado directo</translation>
-        </message>
-        <message>
-            <source>Direct Claiming</source>
-            <translation>Reclamo directo</translation>
-        </message>
-        <message>
-            <source>Direct Hidden Pair</source>
-            <translation>Par oculto directo</translation>
-        </message>
-        <message>
-            <source>Naked Single</source>
-            <translation>Único desnudo</translation>
-        </message>
-        <message>
-            <source>Direct Hidden Triple</source>
-            <translation>Trío oculto directo</translation>
-        </message>
-        <message>
-            <source>Pointing</source>
-            <translation>Apuntado</translation>
-        </message>
-        <message>
-            <source>Claiming</source>
-            <translation>Reclamo</translation>
-        </message>
-        <message>
-            <source>Naked Pair</source>
-            <translation>Par desnudo</translation>
-        </message>
-        <message>
-            <source>X-Wing</source>
-            <translation>X-Wing</translation>
-        </message>
-        <message>
-            <source>Hidden Pair</source>
-            <translation>Par oculto</translation>
-        </message>
-        <message>
-            <source>Naked Triple</source>
-            <translation>Trío desnudo</translation>
-        </message>
-        <message>
-            <source>Swordfish</source>
-            <translation>Pez espada</translation>
-        </message>
-        <message>
-            <source>Hidden Triple</source>
-            <translation>Trío oculto</translation>
-        </message>
-        <message>
-            <source>XY-Wing</source>
-            <translation>XY-Wing</translation>
-        </message>
-        <message>
-            <source>XYZ-Wing</source>
-            <translation>XYZ-Wing</translation>
-        </message>
-        <message>
-            <source>Unique Rectangle</source>
-            <translation>Rectángulo único</translation>
-        </message>
-        <message>
-            <source>Naked Quad</source>
-            <translation>Cuarteto desnudo</translation>
-        </message>
-        <message>
-            <source>Jellyfish</source>
-            <translation>Medusa</translation>
-        </message>
-        <message>
-            <source>Hidden Quad</source>
-            <translation>Cuarteto oculto</translation>
-        </message>
-        <message>
-            <source>BUG+1</source>
-            <translation>BUG+1</translation>
-        </message>
-        <message>
-            <source>X-Cycle</source>
-            <translation>Ciclo X</translation>
-        </message>
-        <message>
-            <source>XY-Chain</source>
-            <translation>Cadena XY</translation>
-        </message>
-        <message>
-            <source>Forcing Chain</source>
-            <translation>Cadena forzada</translation>
-        </message>
-        <message>
-            <source>Nishio</source>
-            <translation>Nishio</translation>
-        </message>
-        <message>
-            <source>Multiple Forcing Chain</source>
-            <translation>Cadena forzada múltiple</translation>
-        </message>
-        <message>
-            <source>Dynamic Forcing Chain</source>
-            <translation>Cadena forzada dinámica</translation>
-        </message>
-        <message>
-            <source>Nested Forcing Chain</source>
-            <translation>Cadena forzada anidada</translation>
-        </message>
-        <message>
-            <source>In %1 only %2 is empty, so it takes the missing %3.</source>
-            <translation>En %1 solo está vacía %2, así que lleva el %3 que falta.</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3.</source>
-            <translation>En %1, el %2 solo cabe en %3.</translation>
-        </message>
-        <message>
-            <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
-            <translation>Solo queda el %1 para %2: todas las demás cifras ya están en su fila, columna o bloque.</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
-            <translation>En %1, el %2 solo cabe en %3, así que en %4 solo cabe en %5.</translation>
-        </message>
-        <message>
-            <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
-            <translation>En %1, las cifras %2 solo caben en las casillas %3, así que el %4 solo cabe en %5.</translation>
-        </message>
-        <message>
-            <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
-            <translation>Todas las casillas libres salvo %1 tienen solo dos candidatos, así que lleva el %2: sin él, el sudoku tendría dos soluciones.</translation>
-        </message>
-        <message>
-            <source>A chain through %1 shows that %2.</source>
-            <translation>Una cadena por %1 muestra que %2.</translation>
-        </message>
-        <message>
-            <source>%1, so %2.</source>
-            <translation>%1, así que %2.</translation>
-        </message>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>la fila %1, columna %2</translation>
-        </message>
-        <message>
-            <source>r%1c%2</source>
-            <translation>f%1c%2</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3</source>
-            <translation>En %1, el %2 solo cabe en %3</translation>
-        </message>
-        <message>
-            <source>In %1 the cells %2 hold only the digits %3 between them</source>
-            <translation>En %1, las casillas %2 solo admiten entre ellas las cifras %3</translation>
-        </message>
-        <message>
-            <source>In %1 the digits %2 fit only in the cells %3</source>
-            <translation>En %1, las cifras %2 solo caben en las casillas %3</translation>
-        </message>
-        <message>
-            <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
-            <translation>Tome %1 la cifra que tome, una de las casillas %2 lleva el %3</translation>
-        </message>
-        <message>
-            <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
-            <translation>Si no, las casillas %1 formarían un patrón mortal de %2 y el sudoku tendría dos soluciones</translation>
-        </message>
-        <message>
-            <source>The cells %1 form a %2</source>
-            <translation>Las casillas %1 forman un patrón %2</translation>
-        </message>
-        <message>
-            <source>%1 takes the %2</source>
-            <translation>%1 lleva el %2</translation>
-        </message>
-        <message>
-            <source>the %1 is ruled out in %2</source>
-            <translation>el %1 queda descartado en %2</translation>
-        </message>
-        <message>
-            <source>%1 cannot hold %2</source>
-            <translation>%1 no puede llevar %2</translation>
-        </message>
-        <message>
-            <source>row %1</source>
-            <translation>la fila %1</translation>
-        </message>
-        <message>
-            <source>column %1</source>
-            <translation>la columna %1</translation>
-        </message>
-        <message>
-            <source>box %1</source>
-            <translation>el bloque %1</translation>
-        </message>
-        <message>
-            <source>rows %1</source>
-            <translation>las filas %1</translation>
-        </message>
-        <message>
-            <source>columns %1</source>
-            <translation>las columnas %1</translation>
-        </message>
-        <message>
-            <source>boxes %1</source>
-            <translation>los bloques %1</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 y %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepMarks</name>
-        <message>
-            <source>marked</source>
-            <translation>marcada</translation>
-        </message>
-        <message>
-            <source>marked as the target</source>
-            <translation>marcada como objetivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameKeeper</name>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>Resumed Game %1</source>
-            <translation>Partida reanudada %1</translation>
-        </message>
-        <message>
-            <source>Resume Last Games</source>
-            <translation>Reanudar últimas partidas</translation>
-        </message>
-        <message>
-            <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
-            <translation>No se han podido leer estas partidas guardadas. Se han apartado y no se volverán a ofrecer:</translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

@@ -1,41 +1,41 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
-    <context>
-        <name>BatchCommands</name>
-        <message>
-            <source>line %1: %2</source>
-            <translation>ligne %1 : %2</translation>
-        </message>
-        <message>
-            <source>the puzzle has no solution</source>
-            <translation>la grille n’a pas de solution</translation>
-        </message>
-        <message>
-            <source>no puzzle in the input</source>
-            <translation>aucune grille dans l’entrée</translation>
-        </message>
-        <message>
-            <source>not a candidate grid: %1</source>
-            <translation>ce n’est pas une grille de candidats : %1</translation>
-        </message>
-        <message>
-            <source>cannot read '%1': %2</source>
-            <translation>impossible de lire « %1 » : %2</translation>
-        </message>
-        <message>
-            <source>the puzzle has more than one solution</source>
-            <translation>la grille a plus d’une solution</translation>
-        </message>
-        <message>
-            <source>logic alone does not solve the puzzle</source>
-            <translation>la logique seule ne résout pas la grille</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommandLine</name>
-        <message>
-            <source>Usage: %1 [OPTION]... [FILE]
+<context>
+    <name>BatchCommands</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has no solution</source>
+        <translation>la grille n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>no puzzle in the input</source>
+        <translation>aucune grille dans l’entrée</translation>
+    </message>
+    <message>
+        <source>not a candidate grid: %1</source>
+        <translation>ce n’est pas une grille de candidats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;: %2</source>
+        <translation>impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the puzzle has more than one solution</source>
+        <translation>la grille a plus d’une solution</translation>
+    </message>
+    <message>
+        <source>logic alone does not solve the puzzle</source>
+        <translation>la logique seule ne résout pas la grille</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
 Without options the game opens its window.
@@ -45,7 +45,7 @@ FILE, or from standard input without it, one per line:
 81 characters row by row, a digit for a given, 0 or . for
 an empty cell.
 
-  --solve [FILE]     print each puzzle's solution (the puzzle
+  --solve [FILE]     print each puzzle&apos;s solution (the puzzle
                      itself when it has none), a tab and its
                      number of solutions: 0, 1 or many
   --generate N       print N new puzzles
@@ -67,31 +67,31 @@ Exit status: 0 when all went well, 1 when a puzzle could not
 be answered or the output not written, 2 for a wrong command
 line.
 </source>
-            <translation>Utilisation : %1 [OPTION]... [FICHIER]
-Jouez au sudoku : de nouvelles grilles à trois niveaux, chacune
+        <translation>Utilisation&#xa0;: %1 [OPTION]... [FICHIER]
+Jouez au sudoku&#xa0;: de nouvelles grilles à trois niveaux, chacune
 avec une seule solution, et un solveur pour les grilles que vous
 saisissez. Sans option, le jeu ouvre sa fenêtre.
 
 Les commandes de grilles n’ont pas besoin d’écran. Elles lisent
 les grilles dans FICHIER, ou sinon sur l’entrée standard, une par
-ligne : 81 caractères ligne après ligne, un chiffre pour une case
+ligne&#xa0;: 81 caractères ligne après ligne, un chiffre pour une case
 donnée, 0 ou . pour une case vide.
 
   --solve [FICHIER]  écrit la solution de chaque grille (la
                      grille elle-même si elle n’en a pas), une
-                     tabulation et son nombre de solutions :
+                     tabulation et son nombre de solutions&#xa0;:
                      0, 1 ou many
   --generate N       écrit N nouvelles grilles
-  --level NIVEAU     le niveau de --generate : easy (par
+  --level NIVEAU     le niveau de --generate&#xa0;: easy (par
                      défaut), medium ou hard
   --rate [FICHIER]   écrit chaque grille, sa note et sa
                      technique la plus difficile, séparées par
                      des tabulations
   --explain [FICHIER]
                      écrit les étapes qui résolvent la première
-                     grille : technique, placements,
+                     grille&#xa0;: technique, placements,
                      éliminations et raison, séparés par des
-                     tabulations ; la grille peut aussi être
+                     tabulations&#xa0;; la grille peut aussi être
                      une grille de candidats
   --technique NOM    avec --explain, n’écrit que la prochaine
                      étape de cette technique (hidden-single,
@@ -99,876 +99,872 @@ donnée, 0 ou . pour une case vide.
   -h, --help         affiche cette aide et quitte
   --version          affiche la version et quitte
 
-Code de sortie : 0 si tout s’est bien passé, 1 si une grille
+Code de sortie&#xa0;: 0 si tout s’est bien passé, 1 si une grille
 n’a pas pu être traitée ou la sortie écrite, 2 pour une ligne de
 commande incorrecte.
 </translation>
-        </message>
-        <message>
-            <source>Try '%1 --help' for more information.</source>
-            <translation>Essayez « %1 --help » pour plus d’informations.</translation>
-        </message>
-        <message>
-            <source>unknown option '%1'</source>
-            <translation>option inconnue « %1 »</translation>
-        </message>
-        <message>
-            <source>unexpected argument '%1'</source>
-            <translation>argument inattendu « %1 »</translation>
-        </message>
-        <message>
-            <source>option '%1' needs a value</source>
-            <translation>l’option « %1 » demande une valeur</translation>
-        </message>
-        <message>
-            <source>option '%1' takes no value</source>
-            <translation>l’option « %1 » ne prend pas de valeur</translation>
-        </message>
-        <message>
-            <source>'%1' is not a number of puzzles</source>
-            <translation>« %1 » n’est pas un nombre de grilles</translation>
-        </message>
-        <message>
-            <source>unknown level '%1' (easy, medium or hard)</source>
-            <translation>niveau inconnu « %1 » (easy, medium ou hard)</translation>
-        </message>
-        <message>
-            <source>unknown technique '%1'</source>
-            <translation>technique inconnue « %1 »</translation>
-        </message>
-        <message>
-            <source>'%1' and '%2' cannot be used together</source>
-            <translation>« %1 » et « %2 » ne peuvent pas être utilisées ensemble</translation>
-        </message>
-        <message>
-            <source>'%1' goes only with '%2'</source>
-            <translation>« %1 » ne s’emploie qu’avec « %2 »</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsoleText</name>
-        <message>
-            <source>cannot write the output: %1</source>
-            <translation>impossible d’écrire la sortie : %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DigitCellAccessible</name>
-        <message>
-            <source>empty</source>
-            <translation>vide</translation>
-        </message>
-        <message>
-            <source>Row %1, column %2</source>
-            <translation>Ligne %1, colonne %2</translation>
-        </message>
-        <message>
-            <source>given</source>
-            <translation>donnée</translation>
-        </message>
-        <message>
-            <source>revealed</source>
-            <translation>révélée</translation>
-        </message>
-        <message>
-            <source>confirmed</source>
-            <translation>confirmée</translation>
-        </message>
-        <message>
-            <source>typed</source>
-            <translation>saisie</translation>
-        </message>
-        <message>
-            <source>%1, candidates %2</source>
-            <translation>%1, candidats %2</translation>
-        </message>
-        <message>
-            <source>%1, %2</source>
-            <translation>%1, %2</translation>
-        </message>
-        <message>
-            <source>open</source>
-            <translation>libre</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameFile</name>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>ligne %1, colonne %2</translation>
-        </message>
-        <message>
-            <source>The field "%1" is missing.</source>
-            <translation>Le champ « %1 » manque.</translation>
-        </message>
-        <message>
-            <source>The field "%1" has the wrong type.</source>
-            <translation>Le champ « %1 » n’a pas le bon type.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds %2, outside %3 to %4.</source>
-            <translation>Le champ « %1 » contient %2, hors de l’intervalle de %3 à %4.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds %2 cells instead of 81.</source>
-            <translation>Le champ « %1 » contient %2 cases au lieu de 81.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds "%2" at %3, not a digit from 0 to 9.</source>
-            <translation>Le champ « %1 » contient « %2 » en %3, qui n’est pas un chiffre de 0 à 9.</translation>
-        </message>
-        <message>
-            <source>The field "%1" holds the unknown value "%2".</source>
-            <translation>Le champ « %1 » contient la valeur inconnue « %2 ».</translation>
-        </message>
-        <message>
-            <source>The board does not match its cell at %1.</source>
-            <translation>La grille ne correspond pas à sa case en %1.</translation>
-        </message>
-        <message>
-            <source>The givens at %1 and at %2 clash.</source>
-            <translation>Les chiffres donnés en %1 et en %2 se contredisent.</translation>
-        </message>
-        <message>
-            <source>The solution does not match the board at %1.</source>
-            <translation>La solution ne correspond pas à la grille en %1.</translation>
-        </message>
-        <message>
-            <source>The file is empty.</source>
-            <translation>Le fichier est vide.</translation>
-        </message>
-        <message>
-            <source>The file holds binary data, not a game.</source>
-            <translation>Le fichier contient des données binaires, pas une partie.</translation>
-        </message>
-        <message>
-            <source>The file is cut short.</source>
-            <translation>Le fichier est tronqué.</translation>
-        </message>
-        <message>
-            <source>The file is damaged at character %1.</source>
-            <translation>Le fichier est endommagé au caractère %1.</translation>
-        </message>
-        <message>
-            <source>The file holds no game.</source>
-            <translation>Le fichier ne contient aucune partie.</translation>
-        </message>
-        <message>
-            <source>The file is not a game of this program.</source>
-            <translation>Le fichier n’est pas une partie de ce programme.</translation>
-        </message>
-        <message>
-            <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
-            <translation>Le fichier a été écrit par une version plus récente du programme (format %1) ; cette version lit jusqu’au format %2.</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameFiles</name>
-        <message>
-            <source>The file is too large for a game or a puzzle.</source>
-            <translation>Le fichier est trop grand pour une partie ou une grille.</translation>
-        </message>
-        <message>
-            <source>Games (*.%1)</source>
-            <translation>Parties (*.%1)</translation>
-        </message>
-        <message>
-            <source>Puzzles as one line (*.%1)</source>
-            <translation>Grilles sur une ligne (*.%1)</translation>
-        </message>
-        <message>
-            <source>Puzzles as nine lines (*.%1)</source>
-            <translation>Grilles sur neuf lignes (*.%1)</translation>
-        </message>
-        <message>
-            <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
-            <translation>Parties et grilles (*.%1 *.%2 *.%3)</translation>
-        </message>
-    </context>
-    <context>
-        <name>KeepingCommands</name>
-        <message>
-            <source>&amp;Statistics...</source>
-            <translation>&amp;Statistiques...</translation>
-        </message>
-        <message>
-            <source>&amp;Highlight Same Digits</source>
-            <translation>&amp;Mettre en évidence les chiffres identiques</translation>
-        </message>
-        <message>
-            <source>&amp;Resume Last Games</source>
-            <translation>&amp;Reprendre les dernières parties</translation>
-        </message>
-    </context>
-    <context>
-        <name>PuzzleExchange</name>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>ligne %1, colonne %2</translation>
-        </message>
-        <message>
-            <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
-            <translation>Ce n’est pas une grille de 81 cases, chacune un chiffre de 1 à 9, ou 0 ou . pour une case vide (%1).</translation>
-        </message>
-        <message>
-            <source>The given %1 at %2 clashes with another one.</source>
-            <translation>Le chiffre donné %1 en %2 est en conflit avec un autre.</translation>
-        </message>
-        <message>
-            <source>The puzzle has no solution.</source>
-            <translation>La grille n’a pas de solution.</translation>
-        </message>
-        <message>
-            <source>The puzzle has more than one solution.</source>
-            <translation>La grille a plus d’une solution.</translation>
-        </message>
-        <message>
-            <source>The file is empty.</source>
-            <translation>Le fichier est vide.</translation>
-        </message>
-        <message>
-            <source>The file holds binary data, not a puzzle.</source>
-            <translation>Le fichier contient des données binaires, pas une grille.</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no text.</source>
-            <translation>Le presse-papiers ne contient pas de texte.</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Ovelin Sudoku by Verodane</source>
-            <translation>Ovelin Sudoku par Verodane</translation>
-        </message>
-    </context>
-    <context>
-        <name>StatisticsBox</name>
-        <message>
-            <source>C&amp;lear</source>
-            <translation>&amp;Effacer</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>Statistiques</translation>
-        </message>
-        <message>
-            <source>Games finished</source>
-            <translation>Parties terminées</translation>
-        </message>
-        <message>
-            <source>Best time</source>
-            <translation>Meilleur temps</translation>
-        </message>
-        <message>
-            <source>Average</source>
-            <translation>Moyenne</translation>
-        </message>
-        <message>
-            <source>Best times per level</source>
-            <translation>Meilleurs temps par niveau</translation>
-        </message>
-    </context>
-    <context>
-        <name>TAboutVelmora</name>
-        <message>
-            <source>About</source>
-            <translation>À propos</translation>
-        </message>
-        <message>
-            <source>Product Name:   Ovelin Sudoku</source>
-            <translation>Nom du produit :   Ovelin Sudoku</translation>
-        </message>
-        <message>
-            <source>Copyright © Verodane</source>
-            <translation>Copyright © Verodane</translation>
-        </message>
-        <message>
-            <source>Comments:   Enjoy!</source>
-            <translation>Commentaires :   Bon jeu !</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Version:   %1</source>
-            <translation>Version :   %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSudokuChild</name>
-        <message>
-            <source>Game</source>
-            <translation>Partie</translation>
-        </message>
-        <message>
-            <source>Level</source>
-            <translation>Niveau</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nouvelle</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aide</translation>
-        </message>
-        <message>
-            <source>Possibilities</source>
-            <translation>Possibilités</translation>
-        </message>
-        <message>
-            <source>Check</source>
-            <translation>Vérifier</translation>
-        </message>
-        <message>
-            <source>Solver</source>
-            <translation>Solveur</translation>
-        </message>
-        <message>
-            <source>Erase</source>
-            <translation>Effacer</translation>
-        </message>
-        <message>
-            <source>Solve</source>
-            <translation>Résoudre</translation>
-        </message>
-        <message>
-            <source>Enter</source>
-            <translation>Valider</translation>
-        </message>
-        <message>
-            <source>Solution</source>
-            <translation>Solution</translation>
-        </message>
-        <message>
-            <source>Be patient. It can take several seconds !</source>
-            <translation>Patience. Cela peut prendre plusieurs secondes !</translation>
-        </message>
-        <message>
-            <source>Congratulations !</source>
-            <translation>Félicitations !</translation>
-        </message>
-        <message>
-            <source>There's no solution !</source>
-            <translation>Il n'y a pas de solution !</translation>
-        </message>
-        <message>
-            <source>Unique Solution !</source>
-            <translation>Solution unique !</translation>
-        </message>
-        <message>
-            <source>One of many solutions !</source>
-            <translation>Une solution parmi plusieurs !</translation>
-        </message>
-        <message>
-            <source>Board OK !</source>
-            <translation>Grille correcte !</translation>
-        </message>
-        <message>
-            <source>Board not valid !</source>
-            <translation>Grille non valide !</translation>
-        </message>
-        <message>
-            <source>Not valid !</source>
-            <translation>Non valide !</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <translation>Facile</translation>
-        </message>
-        <message>
-            <source>Medium</source>
-            <translation>Moyen</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <translation>Difficile</translation>
-        </message>
-        <message>
-            <source>Select level for a new game</source>
-            <translation>Choisissez le niveau de la nouvelle partie</translation>
-        </message>
-        <message>
-            <source>New Game|Start a new game</source>
-            <translation>Nouvelle partie|Commencer une nouvelle partie</translation>
-        </message>
-        <message>
-            <source>Help|Get extra numbers</source>
-            <translation>Aide|Obtenir des chiffres supplémentaires</translation>
-        </message>
-        <message>
-            <source>Possibilities|Show all possibles numbers for each box at this moment</source>
-            <translation>Possibilités|Afficher tous les chiffres possibles de chaque case à ce moment</translation>
-        </message>
-        <message>
-            <source>Check|Check if my answers are correct</source>
-            <translation>Vérifier|Vérifier si mes réponses sont justes</translation>
-        </message>
-        <message>
-            <source>Solution|Show me the solution</source>
-            <translation>Solution|Me montrer la solution</translation>
-        </message>
-        <message>
-            <source>Load and solve any Sudoku</source>
-            <translation>Chargez et résolvez n'importe quel sudoku</translation>
-        </message>
-        <message>
-            <source>Erase Bord|Erase board </source>
-            <translation>Effacer la grille|Effacer la grille </translation>
-        </message>
-        <message>
-            <source>Solve|Find a solution for loaded game</source>
-            <translation>Résoudre|Trouver une solution pour la grille chargée</translation>
-        </message>
-        <message>
-            <source>Enter|Enter data</source>
-            <translation>Valider|Valider les données saisies</translation>
-        </message>
-        <message>
-            <source>Game Timer</source>
-            <translation>Chronomètre de la partie</translation>
-        </message>
-        <message>
-            <source>Typing</source>
-            <translation>Saisie</translation>
-        </message>
-        <message>
-            <source>Board</source>
-            <translation>Grille</translation>
-        </message>
-    </context>
-    <context>
-        <name>TSudokuMain</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;Window</source>
-            <translation>Fe&amp;nêtre</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Aide</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nouvelle partie</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Tile</source>
-            <translation>&amp;Mosaïque</translation>
-        </message>
-        <message>
-            <source>&amp;Cascade</source>
-            <translation>&amp;Cascade</translation>
-        </message>
-        <message>
-            <source>&amp;Arrange All</source>
-            <translation>&amp;Tout réorganiser</translation>
-        </message>
-        <message>
-            <source>&amp;About...</source>
-            <translation>À &amp;propos...</translation>
-        </message>
-        <message>
-            <source>Max number of windows !</source>
-            <translation>Nombre maximal de fenêtres atteint !</translation>
-        </message>
-        <message>
-            <source>New Game %1</source>
-            <translation>Nouvelle partie %1</translation>
-        </message>
-        <message>
-            <source>&amp;Open Game…</source>
-            <translation>&amp;Ouvrir une partie…</translation>
-        </message>
-        <message>
-            <source>&amp;Save Game As…</source>
-            <translation>&amp;Enregistrer la partie sous…</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Rétablir</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Puzzle</source>
-            <translation>&amp;Copier la grille</translation>
-        </message>
-        <message>
-            <source>&amp;Paste Puzzle</source>
-            <translation>Co&amp;ller la grille</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>&amp;Jeu</translation>
-        </message>
-        <message>
-            <source>Open Game</source>
-            <translation>Ouvrir une partie</translation>
-        </message>
-        <message>
-            <source>"%1" cannot be opened.
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option «&#xa0;%1&#xa0;» ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of puzzles</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de grilles</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (easy, medium or hard)</source>
+        <translation>niveau inconnu «&#xa0;%1&#xa0;» (easy, medium ou hard)</translation>
+    </message>
+    <message>
+        <source>unknown technique &apos;%1&apos;</source>
+        <translation>technique inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; and &apos;%2&apos; cannot be used together</source>
+        <translation>«&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;%2&apos;</source>
+        <translation>«&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleText</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d’écrire la sortie&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DigitCellAccessible</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>donnée</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>révélée</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>confirmée</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>saisie</translation>
+    </message>
+    <message>
+        <source>%1, candidates %2</source>
+        <translation>%1, candidats %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; is missing.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» manque.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; has the wrong type.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» n’a pas le bon type.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient %2, hors de l’intervalle de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds %2 cells instead of 81.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient %2 cases au lieu de 81.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» en %3, qui n’est pas un chiffre de 0 à 9.</translation>
+    </message>
+    <message>
+        <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient la valeur inconnue «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The board does not match its cell at %1.</source>
+        <translation>La grille ne correspond pas à sa case en %1.</translation>
+    </message>
+    <message>
+        <source>The givens at %1 and at %2 clash.</source>
+        <translation>Les chiffres donnés en %1 et en %2 se contredisent.</translation>
+    </message>
+    <message>
+        <source>The solution does not match the board at %1.</source>
+        <translation>La solution ne correspond pas à la grille en %1.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a game.</source>
+        <translation>Le fichier contient des données binaires, pas une partie.</translation>
+    </message>
+    <message>
+        <source>The file is cut short.</source>
+        <translation>Le fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>The file is damaged at character %1.</source>
+        <translation>Le fichier est endommagé au caractère %1.</translation>
+    </message>
+    <message>
+        <source>The file holds no game.</source>
+        <translation>Le fichier ne contient aucune partie.</translation>
+    </message>
+    <message>
+        <source>The file is not a game of this program.</source>
+        <translation>Le fichier n’est pas une partie de ce programme.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program (format %1); this version reads up to format %2.</source>
+        <translation>Le fichier a été écrit par une version plus récente du programme (format %1)&#xa0;; cette version lit jusqu’au format %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>The file is too large for a game or a puzzle.</source>
+        <translation>Le fichier est trop grand pour une partie ou une grille.</translation>
+    </message>
+    <message>
+        <source>Games (*.%1)</source>
+        <translation>Parties (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as one line (*.%1)</source>
+        <translation>Grilles sur une ligne (*.%1)</translation>
+    </message>
+    <message>
+        <source>Puzzles as nine lines (*.%1)</source>
+        <translation>Grilles sur neuf lignes (*.%1)</translation>
+    </message>
+    <message>
+        <source>Games and puzzles (*.%1 *.%2 *.%3)</source>
+        <translation>Parties et grilles (*.%1 *.%2 *.%3)</translation>
+    </message>
+</context>
+<context>
+    <name>GameKeeper</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Resumed Game %1</source>
+        <translation>Partie reprise %1</translation>
+    </message>
+    <message>
+        <source>Resume Last Games</source>
+        <translation>Reprendre les dernières parties</translation>
+    </message>
+    <message>
+        <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
+        <translation>Ces parties conservées n’ont pas pu être lues. Elles ont été mises de côté et ne seront plus proposées&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>KeepingCommands</name>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Same Digits</source>
+        <translation>&amp;Mettre en évidence les chiffres identiques</translation>
+    </message>
+    <message>
+        <source>&amp;Resume Last Games</source>
+        <translation>&amp;Reprendre les dernières parties</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleExchange</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
+        <translation>Ce n’est pas une grille de 81 cases, chacune un chiffre de 1 à 9, ou 0 ou . pour une case vide (%1).</translation>
+    </message>
+    <message>
+        <source>The given %1 at %2 clashes with another one.</source>
+        <translation>Le chiffre donné %1 en %2 est en conflit avec un autre.</translation>
+    </message>
+    <message>
+        <source>The puzzle has no solution.</source>
+        <translation>La grille n’a pas de solution.</translation>
+    </message>
+    <message>
+        <source>The puzzle has more than one solution.</source>
+        <translation>La grille a plus d’une solution.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not a puzzle.</source>
+        <translation>Le fichier contient des données binaires, pas une grille.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ovelin Sudoku by Verodane</source>
+        <translation>Ovelin Sudoku par Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsBox</name>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Best times per level</source>
+        <translation>Meilleurs temps par niveau</translation>
+    </message>
+</context>
+<context>
+    <name>StepCommands</name>
+    <message>
+        <source>&amp;Explain Next Step</source>
+        <translation>&amp;Expliquer l&apos;étape suivante</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te Puzzle</source>
+        <translation>É&amp;valuer la grille</translation>
+    </message>
+    <message>
+        <source>Explanation Pa&amp;nel</source>
+        <translation>&amp;Panneau d&apos;explication</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The board is complete: there is no next step.</source>
+        <translation>La grille est complète&#xa0;: il n&apos;y a pas d&apos;étape suivante.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution, so no step follows from it.</source>
+        <translation>Cette grille n&apos;a pas de solution, donc aucune étape n&apos;en découle.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
+        <translation>Cette grille a plus d&apos;une solution, donc la logique seule ne peut pas la trancher.</translation>
+    </message>
+    <message>
+        <source>Logic finds no step from this board.</source>
+        <translation>La logique ne trouve aucune étape à partir de cette grille.</translation>
+    </message>
+    <message>
+        <source>This puzzle is already solved: it needs no step.</source>
+        <translation>Cette grille est déjà résolue&#xa0;: elle ne demande aucune étape.</translation>
+    </message>
+    <message>
+        <source>This puzzle rates %1; its hardest technique is %2.</source>
+        <translation>Cette grille est notée %1&#xa0;; sa technique la plus difficile est %2.</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution, so it has no rating.</source>
+        <translation>Cette grille n&apos;a pas de solution, donc pas de note.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution, so it has no rating.</source>
+        <translation>Cette grille a plus d&apos;une solution, donc pas de note.</translation>
+    </message>
+    <message>
+        <source>Logic alone does not solve this puzzle, so it has no rating.</source>
+        <translation>La logique seule ne résout pas cette grille, donc elle n&apos;a pas de note.</translation>
+    </message>
+    <message>
+        <source>The %1 in %2 is not the solution&apos;s digit: take it out before asking for the next step.</source>
+        <translation>Le %1 de %2 n&apos;est pas le chiffre de la solution&#xa0;: retirez-le avant de demander l&apos;étape suivante.</translation>
+    </message>
+    <message>
+        <source>the %1 in %2</source>
+        <translation>le %1 de %2</translation>
+    </message>
+    <message>
+        <source>These digits are not the solution&apos;s: %1. Take them out before asking for the next step.</source>
+        <translation>Ces chiffres ne sont pas ceux de la solution&#xa0;: %1. Retirez-les avant de demander l&apos;étape suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>StepExplanation</name>
+    <message>
+        <source>Full House</source>
+        <translation>Dernière case libre</translation>
+    </message>
+    <message>
+        <source>Hidden Single</source>
+        <translation>Singleton caché</translation>
+    </message>
+    <message>
+        <source>Direct Pointing</source>
+        <translation>Pointage direct</translation>
+    </message>
+    <message>
+        <source>Direct Claiming</source>
+        <translation>Revendication directe</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Pair</source>
+        <translation>Paire cachée directe</translation>
+    </message>
+    <message>
+        <source>Naked Single</source>
+        <translation>Singleton nu</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Triple</source>
+        <translation>Triplet caché direct</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Pointage</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Revendication</translation>
+    </message>
+    <message>
+        <source>Naked Pair</source>
+        <translation>Paire nue</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden Pair</source>
+        <translation>Paire cachée</translation>
+    </message>
+    <message>
+        <source>Naked Triple</source>
+        <translation>Triplet nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Espadon</translation>
+    </message>
+    <message>
+        <source>Hidden Triple</source>
+        <translation>Triplet caché</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Unique Rectangle</source>
+        <translation>Rectangle unique</translation>
+    </message>
+    <message>
+        <source>Naked Quad</source>
+        <translation>Quadruplet nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Méduse</translation>
+    </message>
+    <message>
+        <source>Hidden Quad</source>
+        <translation>Quadruplet caché</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>X-Cycle</source>
+        <translation>Cycle X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Chaîne XY</translation>
+    </message>
+    <message>
+        <source>Forcing Chain</source>
+        <translation>Chaîne forcée</translation>
+    </message>
+    <message>
+        <source>Nishio</source>
+        <translation>Nishio</translation>
+    </message>
+    <message>
+        <source>Multiple Forcing Chain</source>
+        <translation>Chaîne forcée multiple</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Chaîne forcée dynamique</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Chaîne forcée imbriquée</translation>
+    </message>
+    <message>
+        <source>In %1 only %2 is empty, so it takes the missing %3.</source>
+        <translation>Dans %1, seule %2 est vide, donc elle prend le %3 manquant.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3.</source>
+        <translation>Dans %1, le %2 ne va que dans %3.</translation>
+    </message>
+    <message>
+        <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
+        <translation>Il ne reste que le %1 pour %2&#xa0;: tous les autres chiffres sont déjà dans sa ligne, sa colonne ou son bloc.</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
+        <translation>Dans %1, le %2 ne va que dans %3, donc dans %4 il ne va que dans %5.</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
+        <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3, donc le %4 ne va que dans %5.</translation>
+    </message>
+    <message>
+        <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
+        <translation>Toutes les cases libres sauf %1 n&apos;ont que deux candidats, donc elle prend le %2&#xa0;: sans lui, la grille aurait deux solutions.</translation>
+    </message>
+    <message>
+        <source>A chain through %1 shows that %2.</source>
+        <translation>Une chaîne passant par %1 montre que %2.</translation>
+    </message>
+    <message>
+        <source>%1, so %2.</source>
+        <translation>%1, donc %2.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>la case (ligne %1, colonne %2)</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>L%1C%2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 fits only in %3</source>
+        <translation>Dans %1, le %2 ne va que dans %3</translation>
+    </message>
+    <message>
+        <source>In %1 the cells %2 hold only the digits %3 between them</source>
+        <translation>Dans %1, les cases %2 n&apos;admettent à elles toutes que les chiffres %3</translation>
+    </message>
+    <message>
+        <source>In %1 the digits %2 fit only in the cells %3</source>
+        <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3</translation>
+    </message>
+    <message>
+        <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
+        <translation>Quel que soit le chiffre de %1, l&apos;une des cases %2 contient le %3</translation>
+    </message>
+    <message>
+        <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
+        <translation>Sinon, les cases %1 formeraient un motif mortel de %2 et la grille aurait deux solutions</translation>
+    </message>
+    <message>
+        <source>The cells %1 form a %2</source>
+        <translation>Les cases %1 forment un motif %2</translation>
+    </message>
+    <message>
+        <source>%1 takes the %2</source>
+        <translation>%1 prend le %2</translation>
+    </message>
+    <message>
+        <source>the %1 is ruled out in %2</source>
+        <translation>le %1 est exclu de %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 ne peut pas contenir %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>les lignes %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>les colonnes %1</translation>
+    </message>
+    <message>
+        <source>boxes %1</source>
+        <translation>les blocs %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>StepMarks</name>
+    <message>
+        <source>marked</source>
+        <translation>marquée</translation>
+    </message>
+    <message>
+        <source>marked as the target</source>
+        <translation>marquée comme cible</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutVelmora</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Product Name:   Ovelin Sudoku</source>
+        <translation>Nom du produit :   Ovelin Sudoku</translation>
+    </message>
+    <message>
+        <source>Copyright © Verodane</source>
+        <translation>Copyright © Verodane</translation>
+    </message>
+    <message>
+        <source>Comments:   Enjoy!</source>
+        <translation>Commentaires&#xa0;:&#xa0;&#xa0;&#xa0;Bon&#xa0;jeu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version:   %1</source>
+        <translation>Version :   %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuChild</name>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Possibilities</source>
+        <translation>Possibilités</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Solver</source>
+        <translation>Solveur</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Be patient. It can take several seconds !</source>
+        <translation>Patience. Cela peut prendre plusieurs secondes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There&apos;s no solution !</source>
+        <translation>Il n&apos;y a pas de solution&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unique Solution !</source>
+        <translation>Solution unique&#xa0;!</translation>
+    </message>
+    <message>
+        <source>One of many solutions !</source>
+        <translation>Une solution parmi plusieurs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Board OK !</source>
+        <translation>Grille correcte&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Board not valid !</source>
+        <translation>Grille non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Not valid !</source>
+        <translation>Non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Select level for a new game</source>
+        <translation>Choisissez le niveau de la nouvelle partie</translation>
+    </message>
+    <message>
+        <source>New Game|Start a new game</source>
+        <translation>Nouvelle partie|Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Help|Get extra numbers</source>
+        <translation>Aide|Obtenir des chiffres supplémentaires</translation>
+    </message>
+    <message>
+        <source>Possibilities|Show all possibles numbers for each box at this moment</source>
+        <translation>Possibilités|Afficher tous les chiffres possibles de chaque case à ce moment</translation>
+    </message>
+    <message>
+        <source>Check|Check if my answers are correct</source>
+        <translation>Vérifier|Vérifier si mes réponses sont justes</translation>
+    </message>
+    <message>
+        <source>Solution|Show me the solution</source>
+        <translation>Solution|Me montrer la solution</translation>
+    </message>
+    <message>
+        <source>Load and solve any Sudoku</source>
+        <translation>Chargez et résolvez n&apos;importe quel sudoku</translation>
+    </message>
+    <message>
+        <source>Erase Bord|Erase board </source>
+        <translation>Effacer la grille|Effacer la grille </translation>
+    </message>
+    <message>
+        <source>Solve|Find a solution for loaded game</source>
+        <translation>Résoudre|Trouver une solution pour la grille chargée</translation>
+    </message>
+    <message>
+        <source>Enter|Enter data</source>
+        <translation>Valider|Valider les données saisies</translation>
+    </message>
+    <message>
+        <source>Game Timer</source>
+        <translation>Chronomètre de la partie</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange All</source>
+        <translation>&amp;Tout réorganiser</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Max number of windows !</source>
+        <translation>Nombre maximal de fenêtres atteint&#xa0;!</translation>
+    </message>
+    <message>
+        <source>New Game %1</source>
+        <translation>Nouvelle partie %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game…</source>
+        <translation>&amp;Ouvrir une partie…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Game As…</source>
+        <translation>&amp;Enregistrer la partie sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copier la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Co&amp;ller la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened.
 %2</source>
-            <translation>Impossible d’ouvrir « %1 ».
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;».
 %2</translation>
-        </message>
-        <message>
-            <source>Save Game As</source>
-            <translation>Enregistrer la partie sous</translation>
-        </message>
-        <message>
-            <source>"%1" cannot be written.
+    </message>
+    <message>
+        <source>Save Game As</source>
+        <translation>Enregistrer la partie sous</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written.
 %2</source>
-            <translation>Impossible d’écrire « %1 ».
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;».
 %2</translation>
-        </message>
-        <message>
-            <source>Paste Puzzle</source>
-            <translation>Coller la grille</translation>
-        </message>
-        <message>
-            <source>The clipboard holds no puzzle.
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Coller la grille</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle.
 %1</source>
-            <translation>Le presse-papiers ne contient pas de grille.
+        <translation>Le presse-papiers ne contient pas de grille.
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExplanationPanel</name>
-        <message>
-            <source>Explanation</source>
-            <translation>Explication</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepCommands</name>
-        <message>
-            <source>&amp;Explain Next Step</source>
-            <translation>&amp;Expliquer l'étape suivante</translation>
-        </message>
-        <message>
-            <source>Ra&amp;te Puzzle</source>
-            <translation>É&amp;valuer la grille</translation>
-        </message>
-        <message>
-            <source>Explanation Pa&amp;nel</source>
-            <translation>&amp;Panneau d'explication</translation>
-        </message>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1 : %2</translation>
-        </message>
-        <message>
-            <source>The board is complete: there is no next step.</source>
-            <translation>La grille est complète : il n'y a pas d'étape suivante.</translation>
-        </message>
-        <message>
-            <source>This puzzle has no solution, so no step follows from it.</source>
-            <translation>Cette grille n'a pas de solution, donc aucune étape n'en découle.</translation>
-        </message>
-        <message>
-            <source>This puzzle has more than one solution, so logic alone cannot settle it.</source>
-            <translation>Cette grille a plus d'une solution, donc la logique seule ne peut pas la trancher.</translation>
-        </message>
-        <message>
-            <source>Logic finds no step from this board.</source>
-            <translation>La logique ne trouve aucune étape à partir de cette grille.</translation>
-        </message>
-        <message>
-            <source>This puzzle is already solved: it needs no step.</source>
-            <translation>Cette grille est déjà résolue : elle ne demande aucune étape.</translation>
-        </message>
-        <message>
-            <source>This puzzle rates %1; its hardest technique is %2.</source>
-            <translation>Cette grille est notée %1 ; sa technique la plus difficile est %2.</translation>
-        </message>
-        <message>
-            <source>This puzzle has no solution, so it has no rating.</source>
-            <translation>Cette grille n'a pas de solution, donc pas de note.</translation>
-        </message>
-        <message>
-            <source>This puzzle has more than one solution, so it has no rating.</source>
-            <translation>Cette grille a plus d'une solution, donc pas de note.</translation>
-        </message>
-        <message>
-            <source>Logic alone does not solve this puzzle, so it has no rating.</source>
-            <translation>La logique seule ne résout pas cette grille, donc elle n'a pas de note.</translation>
-        </message>
-        <message>
-            <source>The %1 in %2 is not the solution's digit: take it out before asking for the next step.</source>
-            <translation>Le %1 de %2 n'est pas le chiffre de la solution : retirez-le avant de demander l'étape suivante.</translation>
-        </message>
-        <message>
-            <source>the %1 in %2</source>
-            <translation>le %1 de %2</translation>
-        </message>
-        <message>
-            <source>These digits are not the solution's: %1. Take them out before asking for the next step.</source>
-            <translation>Ces chiffres ne sont pas ceux de la solution : %1. Retirez-les avant de demander l'étape suivante.</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepExplanation</name>
-        <message>
-            <source>Full House</source>
-            <translation>Dernière case libre</translation>
-        </message>
-        <message>
-            <source>Hidden Single</source>
-            <translation>Singleton caché</translation>
-        </message>
-        <message>
-            <source>Direct Pointing</source>
-            <translation>Pointage direct</translation>
-        </message>
-        <message>
-            <source>Direct Claiming</source>
-            <translation>Revendication directe</translation>
-        </message>
-        <message>
-            <source>Direct Hidden Pair</source>
-            <translation>Paire cachée directe</translation>
-        </message>
-        <message>
-            <source>Naked Single</source>
-            <translation>Singleton nu</translation>
-        </message>
-        <message>
-            <source>Direct Hidden Triple</source>
-            <translation>Triplet caché direct</translation>
-        </message>
-        <message>
-            <source>Pointing</source>
-            <translation>Pointage</translation>
-        </message>
-        <message>
-            <source>Claiming</source>
-            <translation>Revendication</translation>
-        </message>
-        <message>
-            <source>Naked Pair</source>
-            <translation>Paire nue</translation>
-        </message>
-        <message>
-            <source>X-Wing</source>
-            <translation>X-Wing</translation>
-        </message>
-        <message>
-            <source>Hidden Pair</source>
-            <translation>Paire cachée</translation>
-        </message>
-        <message>
-            <source>Naked Triple</source>
-            <translation>Triplet nu</translation>
-        </message>
-        <message>
-            <source>Swordfish</source>
-            <translation>Espadon</translation>
-        </message>
-        <message>
-            <source>Hidden Triple</source>
-            <translation>Triplet caché</translation>
-        </message>
-        <message>
-            <source>XY-Wing</source>
-            <translation>XY-Wing</translation>
-        </message>
-        <message>
-            <source>XYZ-Wing</source>
-            <translation>XYZ-Wing</translation>
-        </message>
-        <message>
-            <source>Unique Rectangle</source>
-            <translation>Rectangle unique</translation>
-        </message>
-        <message>
-            <source>Naked Quad</source>
-            <translation>Quadruplet nu</translation>
-        </message>
-        <message>
-            <source>Jellyfish</source>
-            <translation>Méduse</translation>
-        </message>
-        <message>
-            <source>Hidden Quad</source>
-            <translation>Quadruplet caché</translation>
-        </message>
-        <message>
-            <source>BUG+1</source>
-            <translation>BUG+1</translation>
-        </message>
-        <message>
-            <source>X-Cycle</source>
-            <translation>Cycle X</translation>
-        </message>
-        <message>
-            <source>XY-Chain</source>
-            <translation>Chaîne XY</translation>
-        </message>
-        <message>
-            <source>Forcing Chain</source>
-            <translation>Chaîne forcée</translation>
-        </message>
-        <message>
-            <source>Nishio</source>
-            <translation>Nishio</translation>
-        </message>
-        <message>
-            <source>Multiple Forcing Chain</source>
-            <translation>Chaîne forcée multiple</translation>
-        </message>
-        <message>
-            <source>Dynamic Forcing Chain</source>
-            <translation>Chaîne forcée dynamique</translation>
-        </message>
-        <message>
-            <source>Nested Forcing Chain</source>
-            <translation>Chaîne forcée imbriquée</translation>
-        </message>
-        <message>
-            <source>In %1 only %2 is empty, so it takes the missing %3.</source>
-            <translation>Dans %1, seule %2 est vide, donc elle prend le %3 manquant.</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3.</source>
-            <translation>Dans %1, le %2 ne va que dans %3.</translation>
-        </message>
-        <message>
-            <source>Only the %1 is left for %2: every other digit is already in its row, column or box.</source>
-            <translation>Il ne reste que le %1 pour %2 : tous les autres chiffres sont déjà dans sa ligne, sa colonne ou son bloc.</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3, so in %4 it fits only in %5.</source>
-            <translation>Dans %1, le %2 ne va que dans %3, donc dans %4 il ne va que dans %5.</translation>
-        </message>
-        <message>
-            <source>In %1 the digits %2 fit only in the cells %3, so the %4 fits only in %5.</source>
-            <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3, donc le %4 ne va que dans %5.</translation>
-        </message>
-        <message>
-            <source>Every open cell but %1 has only two candidates, so it takes the %2: without it the puzzle would have two solutions.</source>
-            <translation>Toutes les cases libres sauf %1 n'ont que deux candidats, donc elle prend le %2 : sans lui, la grille aurait deux solutions.</translation>
-        </message>
-        <message>
-            <source>A chain through %1 shows that %2.</source>
-            <translation>Une chaîne passant par %1 montre que %2.</translation>
-        </message>
-        <message>
-            <source>%1, so %2.</source>
-            <translation>%1, donc %2.</translation>
-        </message>
-        <message>
-            <source>row %1, column %2</source>
-            <translation>la case (ligne %1, colonne %2)</translation>
-        </message>
-        <message>
-            <source>r%1c%2</source>
-            <translation>L%1C%2</translation>
-        </message>
-        <message>
-            <source>In %1 the %2 fits only in %3</source>
-            <translation>Dans %1, le %2 ne va que dans %3</translation>
-        </message>
-        <message>
-            <source>In %1 the cells %2 hold only the digits %3 between them</source>
-            <translation>Dans %1, les cases %2 n'admettent à elles toutes que les chiffres %3</translation>
-        </message>
-        <message>
-            <source>In %1 the digits %2 fit only in the cells %3</source>
-            <translation>Dans %1, les chiffres %2 ne vont que dans les cases %3</translation>
-        </message>
-        <message>
-            <source>Whichever digit %1 takes, one of the cells %2 holds the %3</source>
-            <translation>Quel que soit le chiffre de %1, l'une des cases %2 contient le %3</translation>
-        </message>
-        <message>
-            <source>Otherwise the cells %1 would form a deadly pattern of %2 and the puzzle would have two solutions</source>
-            <translation>Sinon, les cases %1 formeraient un motif mortel de %2 et la grille aurait deux solutions</translation>
-        </message>
-        <message>
-            <source>The cells %1 form a %2</source>
-            <translation>Les cases %1 forment un motif %2</translation>
-        </message>
-        <message>
-            <source>%1 takes the %2</source>
-            <translation>%1 prend le %2</translation>
-        </message>
-        <message>
-            <source>the %1 is ruled out in %2</source>
-            <translation>le %1 est exclu de %2</translation>
-        </message>
-        <message>
-            <source>%1 cannot hold %2</source>
-            <translation>%1 ne peut pas contenir %2</translation>
-        </message>
-        <message>
-            <source>row %1</source>
-            <translation>la ligne %1</translation>
-        </message>
-        <message>
-            <source>column %1</source>
-            <translation>la colonne %1</translation>
-        </message>
-        <message>
-            <source>box %1</source>
-            <translation>le bloc %1</translation>
-        </message>
-        <message>
-            <source>rows %1</source>
-            <translation>les lignes %1</translation>
-        </message>
-        <message>
-            <source>columns %1</source>
-            <translation>les colonnes %1</translation>
-        </message>
-        <message>
-            <source>boxes %1</source>
-            <translation>les blocs %1</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 et %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>StepMarks</name>
-        <message>
-            <source>marked</source>
-            <translation>marquée</translation>
-        </message>
-        <message>
-            <source>marked as the target</source>
-            <translation>marquée comme cible</translation>
-        </message>
-    </context>
-    <context>
-        <name>GameKeeper</name>
-        <message>
-            <source>%1: %2</source>
-            <translation>%1 : %2</translation>
-        </message>
-        <message>
-            <source>Resumed Game %1</source>
-            <translation>Partie reprise %1</translation>
-        </message>
-        <message>
-            <source>Resume Last Games</source>
-            <translation>Reprendre les dernières parties</translation>
-        </message>
-        <message>
-            <source>These kept games could not be read. They have been moved aside and are not offered again:</source>
-            <translation>Ces parties conservées n’ont pas pu être lues. Elles ont été mises de côté et ne seront plus proposées :</translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>
