@@ -311,7 +311,7 @@ incorrecta.
     <name>KeepingCommands</name>
     <message>
         <source>&amp;Statistics...</source>
-        <translation>&amp;Estadísticas...</translation>
+        <translation>Es&amp;tadísticas...</translation>
     </message>
     <message>
         <source>&amp;Highlight Same Digits</source>

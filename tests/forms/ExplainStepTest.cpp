@@ -147,7 +147,7 @@ TEST_F(ExplainStepTest, AHiddenSingleIsExplainedInThePanelAndMarkedOnTheBoard)
     EXPECT_EQ(panel()->explanation(), sentence);
     EXPECT_EQ(statusText(), sentence);
     EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({4 * 9 + 5}));
-    EXPECT_EQ(accessibleDescription(cellAt(4 * 9 + 5)), "open, marked as the target");
+    EXPECT_EQ(accessibleDescription(cellAt(4 * 9 + 5)), "empty, marked as the target");
     // The designed colours of the digits stay.
     EXPECT_EQ(cellAt(0)->fontColor(), QColor(Qt::red));
     EXPECT_EQ(accessibleDescription(cellAt(0)), "given");
@@ -240,7 +240,7 @@ TEST_F(ExplainStepTest, MovingBetweenCellsKeepsTheMarks)
     pressOnFrame(Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), cellAt(4 * 9 + 5));
     EXPECT_EQ(markedCells(StepMarks::TargetGround), QList<int>({4 * 9 + 5}));
-    EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "open, marked as the target");
+    EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "empty, marked as the target");
 }
 
 TEST_F(ExplainStepTest, AScreenReaderHearsTheExplanationAndTheMarksComingAndGoing)
@@ -252,11 +252,11 @@ TEST_F(ExplainStepTest, AScreenReaderHearsTheExplanationAndTheMarksComingAndGoin
                     .contains("Hidden Single: In box 5 the 7 fits only in row 5, column 6."));
     DigitCell *target = cellAt(4 * 9 + 5);
     EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, target),
-              QStringList({"open, marked as the target"}));
+              QStringList({"empty, marked as the target"}));
 
     log.clear();
     typeInto(cellAt(0), '5');
-    EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, target), QStringList({"open"}));
+    EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, target), QStringList({"empty"}));
 }
 
 TEST_F(ExplainStepTest, AWrongDigitIsNamedInsteadOfAStep)
@@ -400,7 +400,7 @@ TEST_F(SpanishExplainStepTest, TheStepIsWordedInThePlayersLanguage)
               QStringLiteral("Único oculto: En el bloque 5, el 7 solo cabe en la fila 5, "
                              "columna 6."));
     EXPECT_EQ(accessibleDescription(cellAt(4 * 9 + 5)),
-              QStringLiteral("abierta, marcada como objetivo"));
+              QStringLiteral("vacía, marcada como objetivo"));
     pressOnFrame(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(statusText(),
               QStringLiteral("Este sudoku tiene una dificultad de 1,2; su técnica más difícil es "
