@@ -53,12 +53,14 @@ TEST(SolverTest, RatingIsTheHardestStep)
     }
 }
 
-TEST(SolverTest, GeneratedEasyPuzzlesAreSolvedToTheEnd)
+TEST(SolverTest, GeneratedPuzzlesOfEveryLevelAreSolvedToTheEnd)
 {
-    for (uint32_t seed = 1; seed <= 20; ++seed) {
-        const logic::SolvePath path = logic::solve(Generated(0, seed), true);
-        EXPECT_TRUE(path.solved) << "seed " << seed;
-        EXPECT_GE(path.rating, 1.0);
+    for (int16_t level = 0; level < 3; ++level) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            const logic::SolvePath path = logic::solve(Generated(level, seed), true);
+            EXPECT_TRUE(path.solved) << "level " << level << ", seed " << seed;
+            EXPECT_GE(path.rating, 1.0);
+        }
     }
 }
 
