@@ -22,14 +22,7 @@ QList<DigitCell *> boardOf(const DigitCell *cell)
 
 void setLit(DigitCell *cell, bool lit)
 {
-    // Unlit, a cell shows the ground it would inherit from its board.
-    const QColor ground =
-        lit ? SameDigitHighlight::Ground : cell->parentWidget()->palette().color(QPalette::Base);
-    if (cell->palette().color(QPalette::Base) == ground)
-        return;
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Base, ground);
-    cell->setPalette(palette);
+    cell->setGround(DigitCell::Ground::Highlight, lit ? SameDigitHighlight::Ground : QColor());
 }
 
 } // namespace

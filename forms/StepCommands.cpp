@@ -111,32 +111,33 @@ void StepCommands::ExplainStep1Click()
     }
 }
 
+// The rating stays readable in the panel, since the status bar gives way to the hint under
+// the pointer.
 void StepCommands::RatePuzzle1Click()
 {
     ActiveBoard board;
     if (!readActiveBoard(board))
         return;
-    const PuzzleRating rating = ratePuzzle(board.givens);
+    explain(board.cells, ratingText(ratePuzzle(board.givens)), {}, {});
+}
+
+QString StepCommands::ratingText(const PuzzleRating &rating)
+{
     switch (rating.verdict) {
     case PuzzleRating::Verdict::Rated:
-        if (!rating.hardest) {
-            frame->setStatusText(tr("This puzzle is already solved: it needs no step."));
-            return;
-        }
-        frame->setStatusText(tr("This puzzle rates %1; its hardest technique is %2.")
-                                 .arg(QLocale().toString(rating.rating, 'f', 1),
-                                      StepExplanation::techniqueName(*rating.hardest)));
-        return;
+        if (!rating.hardest)
+            return tr("This puzzle is already solved: it needs no step.");
+        return tr("This puzzle rates %1; its hardest technique is %2.")
+            .arg(QLocale().toString(rating.rating, 'f', 1),
+                 StepExplanation::techniqueName(*rating.hardest));
     case PuzzleRating::Verdict::NoSolution:
-        frame->setStatusText(tr("This puzzle has no solution, so it has no rating."));
-        return;
+        return tr("This puzzle has no solution, so it has no rating.");
     case PuzzleRating::Verdict::ManySolutions:
-        frame->setStatusText(tr("This puzzle has more than one solution, so it has no rating."));
-        return;
+        return tr("This puzzle has more than one solution, so it has no rating.");
     case PuzzleRating::Verdict::Unsolved:
-        frame->setStatusText(tr("Logic alone does not solve this puzzle, so it has no rating."));
-        return;
+        break;
     }
+    return tr("Logic alone does not solve this puzzle, so it has no rating.");
 }
 
 // The status bar holds the whole text on one line, for the screen reader; the panel shows it

@@ -10,6 +10,7 @@ class DigitCell;
 class ExplanationPanel;
 class QAction;
 class StepMarks;
+struct PuzzleRating;
 class TSudokuMain;
 
 // The commands that reason about the active game: explain the next step from the digits on
@@ -37,6 +38,7 @@ private:
     void explain(const QList<DigitCell *> &board, const QString &text, const QList<int> &pattern,
                  const QList<int> &targets);
     static QString wrongDigitsText(const QList<int> &cells, const int16_t board[81]);
+    static QString ratingText(const PuzzleRating &rating);
 
     TSudokuMain *frame;
     ExplanationPanel *explanationPanel;

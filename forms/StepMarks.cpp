@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <algorithm>
 
 namespace {
 
@@ -65,13 +64,11 @@ void StepMarks::clear()
     for (const QMetaObject::Connection &connection : std::as_const(boardWatch))
         disconnect(connection);
     boardWatch.clear();
-    for (const Mark &mark : std::as_const(marks)) {
-        if (!mark.cell)
+    for (const QPointer<DigitCell> &cell : std::as_const(marks)) {
+        if (!cell)
             continue;
-        QPalette palette = mark.cell->palette();
-        palette.setColor(QPalette::Base, mark.formerGround);
-        mark.cell->setPalette(palette);
-        mark.cell->setAccessibleDescription(QString());
+        cell->setGround(DigitCell::Ground::Mark, QColor());
+        cell->setAccessibleDescription(QString());
     }
     marks.clear();
 }
@@ -88,12 +85,8 @@ bool StepMarks::eventFilter(QObject *watched, QEvent *event)
 
 void StepMarks::markCell(DigitCell *cell, const QColor &ground, const QString &description)
 {
-    QPalette palette = cell->palette();
-    const bool marked = std::any_of(marks.cbegin(), marks.cend(),
-                                    [cell](const Mark &mark) { return mark.cell == cell; });
-    if (!marked)
-        marks << Mark{cell, palette.color(QPalette::Base)};
-    palette.setColor(QPalette::Base, ground);
-    cell->setPalette(palette);
+    if (!marks.contains(cell))
+        marks << cell;
+    cell->setGround(DigitCell::Ground::Mark, ground);
     cell->setAccessibleDescription(description);
 }

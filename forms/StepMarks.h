@@ -34,10 +34,6 @@ protected:
 private:
     void markCell(DigitCell *cell, const QColor &ground, const QString &description);
 
-    struct Mark {
-        QPointer<DigitCell> cell;
-        QColor formerGround;
-    };
-    QList<Mark> marks;
+    QList<QPointer<DigitCell>> marks;
     QList<QMetaObject::Connection> boardWatch;
 };

@@ -183,6 +183,25 @@ void DigitCell::announceDescriptionChange()
 
 DigitCell::Origin DigitCell::origin() const { return m_origin; }
 
+void DigitCell::setGround(Ground layer, const QColor &color)
+{
+    (layer == Ground::Mark ? m_markGround : m_highlightGround) = color;
+    showGround();
+}
+
+void DigitCell::showGround()
+{
+    QColor ground = m_markGround.isValid() ? m_markGround : m_highlightGround;
+    if (!ground.isValid())
+        ground = parentWidget() ? parentWidget()->palette().color(QPalette::Base)
+                                : QPalette().color(QPalette::Base);
+    if (palette().color(QPalette::Base) == ground)
+        return;
+    QPalette grounded = palette();
+    grounded.setColor(QPalette::Base, ground);
+    setPalette(grounded);
+}
+
 void DigitCell::setPlace(int row, int column)
 {
     m_row = row;

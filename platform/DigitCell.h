@@ -26,6 +26,12 @@ public:
     void setOrigin(Origin origin);
     Origin origin() const;
 
+    // Grounds the game lays on a cell for a while. A mark of an explained step shows over the
+    // highlight of a digit; an invalid colour takes a ground away, and without any the cell
+    // shows its board's ground.
+    enum class Ground { Highlight, Mark };
+    void setGround(Ground layer, const QColor &color);
+
     // The cell's row and column on its board, from 0; -1 for a cell not placed on a board.
     void setPlace(int row, int column);
     int row() const;
@@ -53,7 +59,11 @@ private:
     void showToolTipAtCell();
     void announceDescriptionChange();
 
+    void showGround();
+
     Origin m_origin = Origin::Open;
+    QColor m_highlightGround;
+    QColor m_markGround;
     int m_row = -1;
     int m_column = -1;
     MessageNotification *toolTipNotification = nullptr;

@@ -1,6 +1,7 @@
 #include "AccessibilityEventLog.h"
 #include "ExplanationPanel.h"
 #include "FrameFixture.h"
+#include "SameDigitHighlight.h"
 #include "StepCommands.h"
 #include "StepMarks.h"
 #include "Translations.h"
@@ -243,6 +244,28 @@ TEST_F(ExplainStepTest, MovingBetweenCellsKeepsTheMarks)
     EXPECT_EQ(accessibleDescription(QApplication::focusWidget()), "empty, marked as the target");
 }
 
+// The same-digit highlight lights and puts out the grounds of the board as the focus moves;
+// the marks of a step stay through it.
+TEST_F(ExplainStepTest, TheMarksStayThroughTheSameDigitHighlight)
+{
+    menuAction("HighlightSameDigits1")->setChecked(true);
+    enterPuzzle(PointingFirst);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    const QList<int> pattern = markedCells(StepMarks::PatternGround);
+    const QList<int> targets = markedCells(StepMarks::TargetGround);
+    ASSERT_FALSE(targets.isEmpty());
+    int given = 0;
+    while (ReadCellDigit(cellAt(given)) == 0)
+        ++given;
+    cellAt(given)->setFocus();
+    letQueueRunEmpty();
+    ASSERT_FALSE(markedCells(SameDigitHighlight::Ground).isEmpty());
+    cellAt(targets.first())->setFocus();
+    letQueueRunEmpty();
+    EXPECT_EQ(markedCells(StepMarks::PatternGround), pattern);
+    EXPECT_EQ(markedCells(StepMarks::TargetGround), targets);
+}
+
 TEST_F(ExplainStepTest, AScreenReaderHearsTheExplanationAndTheMarksComingAndGoing)
 {
     enterPuzzle(HiddenSingleInBox5);
@@ -335,7 +358,8 @@ TEST_F(ExplainStepTest, APuzzleWithSeveralSolutionsHasNoStepToExplainOrRating)
     EXPECT_EQ(panel()->explanation(),
               "This puzzle has more than one solution, so logic alone cannot settle it.");
     chooseFromGameMenu("RatePuzzle1");
-    EXPECT_EQ(statusText(), "This puzzle has more than one solution, so it has no rating.");
+    EXPECT_EQ(panel()->explanation(),
+              "This puzzle has more than one solution, so it has no rating.");
 }
 
 TEST_F(ExplainStepTest, APuzzleEnteredInTheSolverPanelIsRatedByItsGivens)
@@ -361,8 +385,8 @@ TEST_F(ExplainStepTest, AGeneratedPuzzleIsRatedByTheStepsItsGivensNeed)
     chooseFromGameMenu("RatePuzzle1");
     static const QRegularExpression rated(
         QStringLiteral("^This puzzle rates (\\d+\\.\\d); its hardest technique is (.+)\\.$"));
-    const QRegularExpressionMatch match = rated.match(statusText());
-    ASSERT_TRUE(match.hasMatch()) << statusText().toStdString();
+    const QRegularExpressionMatch match = rated.match(panel()->explanation());
+    ASSERT_TRUE(match.hasMatch()) << panel()->explanation().toStdString();
     EXPECT_EQ(match.captured(1), QString::number(path.rating, 'f', 1));
     EXPECT_FALSE(match.captured(2).isEmpty());
 }

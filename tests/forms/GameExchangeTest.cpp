@@ -125,8 +125,9 @@ TEST_P(PastePuzzleTest, PasteStartsANewGameOnThePastedGivens)
     for (int index = 0; index < 81; ++index) {
         const DigitCell *cell = cellAt(firstGame, index);
         EXPECT_EQ(cell->isReadOnly(), KnownPuzzle.at(index) != '.');
-        if (KnownPuzzle.at(index) == '.')
+        if (KnownPuzzle.at(index) == '.') {
             EXPECT_EQ(cell->text(), "");
+        }
     }
     EXPECT_EQ(clockReading(firstGame), "00:00:00");
     EXPECT_TRUE(firstGame->ClockRunning);
@@ -134,8 +135,9 @@ TEST_P(PastePuzzleTest, PasteStartsANewGameOnThePastedGivens)
     // The game plays on: Check knows the pasted puzzle's solution.
     const Sudoku &puzzle = *GamePuzzles[SlotOfGameWindow(firstGame)];
     for (int index = 0; index < 81; ++index) {
-        if (KnownPuzzle.at(index) != '.')
+        if (KnownPuzzle.at(index) != '.') {
             EXPECT_EQ(puzzle.solution[index], KnownPuzzle.at(index) - '0');
+        }
     }
 }
 
