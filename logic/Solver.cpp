@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace logic {
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int TechniqueCount = static_cast<int>(Technique::NestedForcingChain) + 1;
 
 // Techniques by their lowest rating; equal ratings keep the order of the enumeration.
+// Ratings are sums of tenths, compared as whole tenths so that rounding cannot split a tie.
+long tenths(double rating) { return std::lround(rating * 10); }
+
 std::array<Technique, TechniqueCount> byRating()
 {
     std::array<Technique, TechniqueCount> ordered;
@@ -108,14 +112,18 @@ std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Techni
     static const std::array<Technique, TechniqueCount> ordered = byRating();
     std::optional<Step> best;
     for (Technique technique : ordered) {
-        if (best && minimumRating(technique) >= best->rating)
+        // A technique that can only tie is still tried: on equal ratings the more specific
+        // technique, earlier in the list, names the step (an XY-chain before a forcing chain).
+        if (best && tenths(minimumRating(technique)) > tenths(best->rating))
             break;
         if (!only.empty() && std::find(only.begin(), only.end(), technique) == only.end())
             continue;
         if (needsUniqueness(technique) && !uniqueIsKnown)
             continue;
         std::optional<Step> step = findTechnique(grid, technique);
-        if (step && (!best || step->rating < best->rating))
+        if (step && (!best || tenths(step->rating) < tenths(best->rating) ||
+                     (tenths(step->rating) == tenths(best->rating) &&
+                      step->technique < best->technique)))
             best = std::move(step);
     }
     return best;
