@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <array>
@@ -165,7 +168,10 @@ protected:
     {
         randomness = std::make_unique<FixedRandomness>(GetParam());
         chooser.seed(GetParam());
+        // The storm answers the file dialogs itself, so they must be Qt's own.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         FrameFixture::SetUp();
+        ASSERT_TRUE(fileFolder.isValid());
         boxCloser = new QTimer(qApp);
         QObject::connect(boxCloser, &QTimer::timeout, boxCloser, [this] { closeModalBox(); });
         boxCloser->start(10);
@@ -200,6 +206,7 @@ private:
     void useMenu();
     void undoOrRedo();
     void pastePuzzle();
+    void saveOrOpen();
     void useTitleBar();
     void useSystemMenu();
 
@@ -222,6 +229,10 @@ private:
     std::unique_ptr<FixedRandomness> randomness;
     std::mt19937 chooser;
     QTimer *boxCloser = nullptr;
+    // Where Save Game As and Open Game keep and find their files, and the one the next file
+    // dialog is to choose.
+    QTemporaryDir fileFolder;
+    QString chosenFile;
     std::vector<std::unique_ptr<WatchedGame>> games;
     int eventIndex = 0;
     QString eventText;
@@ -334,11 +345,24 @@ void EventStormTest::closeModalBox()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal)
         return;
-    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        // A clipboard text that is no puzzle is refused in a box of its own.
-        const bool refusedPaste = box->icon() == QMessageBox::Warning &&
-                                  box->text().startsWith("The clipboard holds no puzzle.");
-        if (!refusedPaste)
+    if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        dialog->selectFile(chosenFile);
+        // Accepting may ask before replacing a file, in a box this closer must answer: so
+        // the dialog is accepted after this call, not within it.
+        QMetaObject::invokeMethod(
+            dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); }, Qt::QueuedConnection);
+    } else if (auto *box = qobject_cast<QMessageBox *>(modal);
+               box && box->button(QMessageBox::Yes)) {
+        // The file dialog asks before it replaces a file.
+        box->button(QMessageBox::Yes)->click();
+    } else if (box) {
+        // A clipboard text that is no puzzle, and a file that holds no game or no puzzle with
+        // one solution, are refused in a box of their own.
+        const bool refusedInput =
+            box->icon() == QMessageBox::Warning &&
+            (box->text().startsWith("The clipboard holds no puzzle.") ||
+             (box->text().contains(fileFolder.path()) && box->text().contains("cannot be opened")));
+        if (!refusedInput)
             violation(QStringLiteral("an error box showed \"%1\"").arg(box->text()));
         box->button(QMessageBox::Ok)->click();
     } else if (modal == AboutVelmora) {
@@ -356,6 +380,7 @@ void EventStormTest::playOneEvent()
         {3, &EventStormTest::useMenu},        {4, &EventStormTest::useTitleBar},
         {1, &EventStormTest::useSystemMenu},     {6, &EventStormTest::typeAlong},
         {4, &EventStormTest::undoOrRedo},        {2, &EventStormTest::pastePuzzle},
+        {1, &EventStormTest::saveOrOpen},
     };
     int total = 0;
     for (const auto &entry : weighted)
@@ -634,6 +659,28 @@ void EventStormTest::pastePuzzle()
     clickAt(SudokuMain->SudokuMainMenu,
             SudokuMain->SudokuMainMenu->actionGeometry(SudokuMain->Game1->menuAction()).center());
     chooseFromMenu(SudokuMain->Game1, SudokuMain->PastePuzzle1);
+}
+
+// File > Save Game As into a game, a puzzle line or a .sdk file, or File > Open Game of one of
+// those or of a damaged file; what cannot be opened leaves the board as it was.
+void EventStormTest::saveOrOpen()
+{
+    static const QStringList names = {"game.json", "puzzle.txt", "puzzle.sdk", "damaged.json"};
+    const QString name = names.at(pick(names.size()));
+    chosenFile = fileFolder.filePath(name);
+    if (name == "damaged.json") {
+        QFile damaged(chosenFile);
+        if (damaged.open(QIODevice::WriteOnly))
+            damaged.write("{\"format\": \"Ovelin Sudoku game\", \"version\": 1, \"board\": ");
+    }
+    const bool opening = QFile::exists(chosenFile) && chance(60);
+    QAction *command = opening ? SudokuMain->OpenGame1 : SudokuMain->SaveGameAs1;
+    if (WatchedGame *active = watchedActiveGame(); active && opening)
+        active->boardCommand = true;
+    eventText = QStringLiteral("menu %1 \"%2\"").arg(command->text(), name);
+    clickAt(SudokuMain->SudokuMainMenu,
+            SudokuMain->SudokuMainMenu->actionGeometry(SudokuMain->File1->menuAction()).center());
+    chooseFromMenu(SudokuMain->File1, command);
 }
 
 void EventStormTest::chooseFromMenu(QMenu *menu, QAction *action)
