@@ -58,6 +58,10 @@ TSudokuChild *TSudokuMain::createGameWindow()
     return game;
 }
 
+// Closing the game windows as the frame goes activates one after another; by then the frame
+// is no longer one to follow them.
+TSudokuMain::~TSudokuMain() { disconnect(MdiArea, nullptr, this, nullptr); }
+
 void TSudokuMain::setStatusText(const QString &text)
 {
     showAnnouncedMessage(SudokuStatusBar, text);

@@ -20,6 +20,7 @@ class TSudokuMain : public QMainWindow, public Ui::TSudokuMain
 
 public:
     explicit TSudokuMain(QWidget *parent = nullptr);
+    ~TSudokuMain() override;
 
     // Opens a game window in the frame, which then shows its messages and holds still
     // when it asks.
