@@ -86,7 +86,6 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     setupUi(this);
     setDesignedLook();
     setDesignedHints();
-    setDesignedTabOrder();
     connectCommands();
 
     // Taken first: a refused slot must leave the cell events of the other windows on.
@@ -100,6 +99,9 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     // A closed game window is freed rather than hidden.
     mdiSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     mdiSubWindow->showMaximized();
+    // Only once the window is in its frames: moving it there reorders its focus chain, and the
+    // level's Tab led out of the window, whose frame a screen reader then named instead of New.
+    setDesignedTabOrder();
     setKeyboardAccess();
 }
 

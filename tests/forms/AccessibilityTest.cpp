@@ -3,6 +3,7 @@
 #include "platform/MessageNotification.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
@@ -379,3 +380,21 @@ TEST_F(AccessibilityTest, F6ReachesTheExplanationAndCtrlTTellsTheTime)
 }
 
 } // namespace
+
+// A screen reader speaks the last object that reported the focus; a step through the game
+// window's own frame on the way would be spoken instead of the button.
+TEST_F(AccessibilityTest, TabFromTheLevelReportsTheFocusOfNewAlone)
+{
+    QWidget *level = QApplication::focusWidget();
+    ASSERT_EQ(level, firstGame->LevelRadioGroup->item(0));
+    AccessibilityEventLog log;
+    QTest::keyClick(SudokuMain->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), firstGame->NewButton);
+    QList<const QObject *> focused;
+    for (const QObject *source : log.sources()) {
+        if (!log.namesAt(QAccessible::Focus, source).isEmpty())
+            focused << source;
+    }
+    EXPECT_EQ(focused, QList<const QObject *>{firstGame->NewButton});
+    EXPECT_EQ(log.namesAt(QAccessible::Focus, firstGame->NewButton), QStringList{"New"});
+}

@@ -71,6 +71,30 @@ TEST_F(KeyboardPlayTest, ArrowKeysHomeAndEndWalkTheBoardWithoutChangingIt)
     qDeleteAll(spies);
 }
 
+// The game window sits in a scrolling frame inside its MDI window; the designed order must
+// hold there, and not leave the window between the level and New. Solve and Enter wait,
+// disabled, for Erase.
+TEST_F(KeyboardPlayTest, TabWalksFromTheLevelThroughTheButtonsToTheFirstCellAndBack)
+{
+    const QList<QWidget *> order = {firstGame->LevelRadioGroup->item(0),
+                                    firstGame->NewButton,
+                                    firstGame->HelpButton,
+                                    firstGame->PossButton,
+                                    firstGame->CheckButton,
+                                    firstGame->SolutionButton,
+                                    firstGame->EraseButton,
+                                    cellAt(0)};
+    ASSERT_EQ(focused(), order.first());
+    for (int i = 1; i < order.size(); ++i) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), order.at(i)) << "Tab " << i;
+    }
+    for (int i = order.size() - 2; i >= 0; --i) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), order.at(i)) << "Shift+Tab back to " << i;
+    }
+}
+
 TEST_F(KeyboardPlayTest, TabStillWalksTheDesignedOrderAcrossTheGivens)
 {
     ASSERT_TRUE(tabTo(cellAt(0)));
