@@ -242,6 +242,11 @@ def play(log_path, steps_path, patience):
                             check=True, capture_output=True, text=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     time.sleep(PAUSE)
+    facts = {"given": [given, grid[given]], "typed": [typed, solution[typed]],
+             "clash": [clashing, clash], "candidates": candidates}
+    walk = Walk(log_path, cells, patience, expectations(facts))
+    walk.step("Tab onto New")
+    keys("Tab")
     for _ in range(12):
         if focused_cell(cells) == (0, 0):
             break
@@ -249,10 +254,6 @@ def play(log_path, steps_path, patience):
         time.sleep(0.3)
     else:
         fail("Tab never reached the first cell")
-
-    facts = {"given": [given, grid[given]], "typed": [typed, solution[typed]],
-             "clash": [clashing, clash], "candidates": candidates}
-    walk = Walk(log_path, cells, patience, expectations(facts))
     if given == (0, 0):
         # Orca names a cell when the focus comes to it, so the walk to this given starts
         # beside it, once Orca has caught up there.
@@ -321,6 +322,7 @@ def expectations(facts):
     clashing, clash = facts["clash"]
     candidates = "candidates " + " ".join(str(d) for d in facts["candidates"])
     return {
+        "Tab onto New": (["New push button."], []),
         "to a given": ([place_name(given) + " read only text.", "%d." % given_digit, "given."],
                        []),
         "to an empty cell": ([place_name(typed) + " text.", "empty."], []),
