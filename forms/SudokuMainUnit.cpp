@@ -15,6 +15,7 @@
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
 #include "platform/MdiClient.h"
+#include "platform/MenuAccessible.h"
 #include "platform/StatusAnnouncement.h"
 
 #include <QClipboard>
@@ -35,6 +36,7 @@ TSudokuMain::TSudokuMain(QWidget *parent)
     : QMainWindow(parent), Timer1(new QTimer(this)), undoGroup(new QUndoGroup(this))
 {
     setupUi(this);
+    installMenuAccessibility();
     new MdiClient(MdiArea);
     setDesignedLook();
     addGameCommands();

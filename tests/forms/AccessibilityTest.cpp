@@ -182,6 +182,38 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
     EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));
 }
 
+// Switches are read as check boxes, on or off, among the menu's other items, each found at its
+// own place in the menu: a screen reader skips an item its menu does not count.
+TEST_F(AccessibilityTest, SwitchesInTheGameMenuReadAsCheckedOrNot)
+{
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(SudokuMain->Game1);
+    ASSERT_NE(menu, nullptr);
+    QMap<QString, QAccessibleInterface *> items;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *item = menu->child(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(menu->indexOfChild(item), i);
+        EXPECT_EQ(item->parent()->object(), SudokuMain->Game1);
+        items.insert(item->text(QAccessible::Name), item);
+    }
+    const QStringList switches = {"Explanation Panel", "Notes", "Remove Notes When Placing",
+                                  "Highlight Same Digits"};
+    for (const QString &name : switches) {
+        ASSERT_TRUE(items.contains(name)) << name.toStdString();
+        EXPECT_EQ(items[name]->role(), QAccessible::CheckBox) << name.toStdString();
+        EXPECT_TRUE(items[name]->state().checkable) << name.toStdString();
+    }
+    EXPECT_EQ(items["Copy Puzzle"]->role(), QAccessible::MenuItem);
+    EXPECT_FALSE(items["Copy Puzzle"]->state().checkable);
+
+    QAccessibleInterface *notes = items["Notes"];
+    EXPECT_FALSE(notes->state().checked);
+    QTest::keyClick(SudokuMain->windowHandle(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(notes->state().checked);
+    notes->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(notes->state().checked);
+}
+
 enum class Command { TypeZero, EnterEmptyBoard, SolveEmptyBoard, ShowSolution, WinTheGame };
 
 struct Announcement {
