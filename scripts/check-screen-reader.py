@@ -247,6 +247,14 @@ def play(log_path, steps_path, patience):
     walk = Walk(log_path, cells, patience, expectations(facts))
     walk.step("Tab onto New")
     keys("Tab")
+    walk.step("a switch in the Game menu")
+    # The menu opens on its first enabled command; upwards from there it wraps round to its
+    # last items, the sixth of which is Notes.
+    keys("alt+g", "Up", "Up", "Up", "Up", "Up", "Up")
+    walk.wait_for_speech(walk.steps[-1][1], ["Notes check box not checked."])
+    # The first Escape closes the menu and leaves the menu bar on Game, the second gives the
+    # keys back to New.
+    keys("Escape", "Escape")
     for _ in range(12):
         if focused_cell(cells) == (0, 0):
             break
@@ -323,6 +331,7 @@ def expectations(facts):
     candidates = "candidates " + " ".join(str(d) for d in facts["candidates"])
     return {
         "Tab onto New": (["New push button."], []),
+        "a switch in the Game menu": (["Notes check box not checked."], []),
         "to a given": ([place_name(given) + " read only text.", "%d." % given_digit, "given."],
                        []),
         "to an empty cell": ([place_name(typed) + " text.", "empty."], []),
