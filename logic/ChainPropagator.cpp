@@ -104,7 +104,7 @@ void ChainPropagator::excludeFrom(int node)
             const int peer = g.cells[house][__builtin_ctz(places)];
             if (loops)
                 noteLoop(node, nodeOf(peer, digit, false));
-            if (add(nodeOf(peer, digit, false), Cause::Excluded, node))
+            if (add(nodeOf(peer, digit, false), Cause::Excluded, node, house))
                 return;
         }
     }
@@ -143,7 +143,7 @@ void ChainPropagator::forceFrom(int node)
         if (candidateCount(places) != 2)
             continue;
         const int other = g.cells[house][__builtin_ctz(places & ~(1 << placeInHouse(cell, slot)))];
-        if (add(nodeOf(other, digit, true), Cause::Forced, node))
+        if (add(nodeOf(other, digit, true), Cause::Forced, node, house))
             return;
     }
 }
@@ -345,6 +345,79 @@ std::string ChainPropagator::pathText(int node, bool withStart) const
     for (size_t i = withStart ? 0 : 1; i < nodes.size(); ++i)
         text += (text.empty() ? "" : i == 1 ? ", then " : ", so ") + reasonedText(nodes[i]);
     return text;
+}
+
+int ChainPropagator::sharedHouse(int cell, int other, int digit, bool forcing) const
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        const int house = geometry().of[cell][slot];
+        if (house == geometry().of[other][slot] &&
+            (!forcing || candidateCount(basePlaces_[house][digit - 1]) == 2))
+            return house;
+    }
+    return -1;
+}
+
+ChainLink ChainPropagator::link(int node) const
+{
+    using Reason = ChainLink::Reason;
+    const int cell = cellOfNode(node);
+    ChainLink link{cell, digitOfNode(node), isOnNode(node), Reason::Assumed};
+    const int house = aux_[node];
+    switch (cause_[node]) {
+    case Cause::Assumed:
+        break;
+    case Cause::Excluded:
+        link.reason = house < 0 ? Reason::SameCell : Reason::SameHouse;
+        break;
+    case Cause::Forced:
+        link.reason = house < 0 ? Reason::OtherCandidate : Reason::OtherPlace;
+        break;
+    case Cause::CellSingle:
+        link.reason = Reason::LastCandidate;
+        break;
+    case Cause::HouseSingle:
+        link.reason = Reason::LastPlace;
+        break;
+    case Cause::Pointing:
+        link.reason = Reason::Confined;
+        break;
+    case Cause::Nested:
+        link.reason = Reason::Contradiction;
+        break;
+    }
+    if (link.reason == Reason::SameHouse || link.reason == Reason::OtherPlace ||
+        link.reason == Reason::LastPlace || link.reason == Reason::Confined)
+        link.house = houses::house(house);
+    return link;
+}
+
+std::vector<ChainLink> ChainPropagator::links(int node) const
+{
+    std::vector<ChainLink> chain;
+    for (int n : path(node))
+        chain.push_back(link(n));
+    return chain;
+}
+
+std::vector<ChainLink> ChainPropagator::loopLinks(const LoopEnd &end) const
+{
+    using Reason = ChainLink::Reason;
+    std::vector<ChainLink> loop = links(end.lastOn);
+    const int onCell = cellOfNode(end.lastOn), offCell = cellOfNode(end.off);
+    const int digit = digitOfNode(end.off);
+    if (offCell == onCell)
+        loop.push_back({offCell, digit, false, Reason::SameCell});
+    else
+        loop.push_back({offCell, digit, false, Reason::SameHouse,
+                        houses::house(sharedHouse(onCell, offCell, digit, false))});
+    const int startCell = cellOfNode(start_), startDigit = digitOfNode(start_);
+    if (startCell == offCell)
+        loop.push_back({startCell, startDigit, true, Reason::OtherCandidate});
+    else
+        loop.push_back({startCell, startDigit, true, Reason::OtherPlace,
+                        houses::house(sharedHouse(offCell, startCell, startDigit, true))});
+    return loop;
 }
 
 } // namespace logic::chains

@@ -78,10 +78,17 @@ public:
     // "r3c4 is 5, then r3c7 is not 5, so r5c7 is 5", or without the start "r3c7 is not 5, so
     // r5c7 is 5".
     std::string pathText(int node, bool withStart) const;
+    // The path to node, each node with the reason it holds.
+    std::vector<ChainLink> links(int node) const;
+    // The loop's links, from the start round to the start again.
+    std::vector<ChainLink> loopLinks(const LoopEnd &end) const;
 
 private:
     void clear();
-    bool add(int node, Cause cause, int parent, int aux = 0);
+    bool add(int node, Cause cause, int parent, int aux = -1);
+    ChainLink link(int node) const;
+    // A house that holds both cells and, with forcing, only these two places for the digit.
+    int sharedHouse(int cell, int other, int digit, bool forcing) const;
     void propagate();
     void excludeFrom(int node);
     void forceFrom(int node);
@@ -100,6 +107,8 @@ private:
     std::bitset<NodeCount> derived_;
     int16_t parent_[NodeCount] = {};
     Cause cause_[NodeCount] = {};
+    // The house of a house link, of a single in a house and of pointing; -1 for a link within a
+    // cell; the candidates assumed below, for a nested chain.
     int32_t aux_[NodeCount] = {};
     int16_t depth_[NodeCount] = {};
     int16_t onQueue_[NodeCount] = {};

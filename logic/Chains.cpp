@@ -161,8 +161,10 @@ void markWeakPartners(const ChainGrid &grid, int potential, std::bitset<Potentia
 // In a loop of alternately true and false candidates whose links hold both ways, either its
 // "on" candidates are all true or its "off" ones are: whatever excludes one of each goes.
 std::optional<Found> loopStep(const std::optional<Found> &best, const ChainGrid &grid,
-                              const std::vector<int> &loop, Technique technique, int baseTenths)
+                              const ChainPropagator &chain, const ChainPropagator::LoopEnd &end,
+                              Technique technique, int baseTenths)
 {
+    const std::vector<int> loop = chain.loopPath(end);
     std::bitset<PotentialCount> inLoop, byOn, byOff;
     for (int node : loop) {
         if (inLoop[node / 2])
@@ -204,6 +206,7 @@ std::optional<Found> loopStep(const std::optional<Found> &best, const ChainGrid 
                        " again: this loop holds both ways, so either " + listText(onSide, " and ") +
                        ", or " + listText(offSide, " and ") + "; both ways " +
                        listText(results, "; ") + ".";
+    step.chain = {ChainReasoning::Form::Loop, {chain.loopLinks(end)}};
     return found;
 }
 
@@ -221,6 +224,7 @@ std::optional<Found> singleChainStep(const std::optional<Found> &best, const Cha
     addPath(step, chain, target);
     addConclusion(step, target);
     step.explanation = "If " + chain.pathText(target, true) + ": " + conclusionText(target) + ".";
+    step.chain = {ChainReasoning::Form::Refutation, {chain.links(target)}};
     return found;
 }
 
@@ -248,7 +252,7 @@ std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique
                 continue;
             chain.assume(nodeOf(cell, digit, true));
             for (const ChainPropagator::LoopEnd &end : chain.loops())
-                keepBest(best, loopStep(best, grid, chain.loopPath(end), technique, loopTenths));
+                keepBest(best, loopStep(best, grid, chain, end, technique, loopTenths));
             if (chain.refutedStart())
                 keepBest(best, singleChainStep(best, chain, technique, chainTenths));
             // In a cell of two candidates, one false is the other true: the chains from the
@@ -329,8 +333,10 @@ std::optional<Found> commonConclusions(const std::optional<Found> &best, const C
     Step &step = found.step;
     step.technique = rules.technique;
     std::vector<std::string> cases, others;
+    step.chain.form = ChainReasoning::Form::EveryCase;
     for (int b = 0; b < branches.count; ++b) {
         addPath(step, *branches.chains[b], targets[0]);
+        step.chain.branches.push_back(branches.chains[b]->links(targets[0]));
         cases.push_back(branchText(b) + ", then " +
                         branches.chains[b]->pathText(targets[0], false));
     }
@@ -363,6 +369,8 @@ std::optional<Found> contradictionStep(const std::optional<Found> &best, const C
                        chain.pathText(conflict, false) + "; but also " +
                        chain.pathText(conflict ^ 1, false) + ": a contradiction, so " +
                        conclusionText(chain.start() ^ 1) + ".";
+    step.chain = {ChainReasoning::Form::Contradiction,
+                  {chain.links(conflict), chain.links(conflict ^ 1)}};
     return found;
 }
 

@@ -131,6 +131,52 @@ struct House {
     int index;
 };
 
+// One candidate of a chain, found true or false, and why, given the candidate before it.
+struct ChainLink {
+    enum class Reason : uint8_t {
+        // The chain's start, or one case of a forcing chain.
+        Assumed,
+        // Another digit of its cell is true.
+        SameCell,
+        // Its digit is true in another cell of house.
+        SameHouse,
+        // It is the other of its cell's two candidates, and that one is false.
+        OtherCandidate,
+        // It is the other of its digit's two places in house, and that one is false.
+        OtherPlace,
+        // Every other digit of its cell is false.
+        LastCandidate,
+        // Every other place for its digit in house is false.
+        LastPlace,
+        // Its digit's places in house all see it.
+        Confined,
+        // A chain from it, one level down, ends in a contradiction.
+        Contradiction,
+    };
+    int cell;
+    int digit;
+    bool on;
+    Reason reason;
+    House house{HouseKind::Row, 0};
+};
+
+// A chain step's reasoning as links, for wording it in the player's language.
+struct ChainReasoning {
+    enum class Form : uint8_t {
+        // One branch from the start round to the start again.
+        Loop,
+        // One branch from the assumption to its opposite.
+        Refutation,
+        // Two branches from the assumption, to a candidate and to its opposite.
+        Contradiction,
+        // A branch for each case (both values of one candidate, each digit of a cell or each
+        // place for a digit in a house), each to the step's first conclusion.
+        EveryCase,
+    };
+    Form form = Form::Refutation;
+    std::vector<std::vector<ChainLink>> branches;
+};
+
 // One step of reasoning, with what a window needs to mark it and what a translator needs to
 // word it: the pattern's cells and digits, the houses it speaks of, and what it proves.
 struct Step {
@@ -146,6 +192,8 @@ struct Step {
     std::vector<Elimination> eliminations;
     // One English sentence a player can follow.
     std::string explanation;
+    // For a chain, its links; empty for any other step.
+    ChainReasoning chain;
 };
 
 // The step Sudoku Explainer would take on grid, or, with only given, the one among those

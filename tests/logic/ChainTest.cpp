@@ -336,6 +336,38 @@ TEST(ChainStepTest, ExplainsTheChainLinkByLink)
               "so r1c1 is not 2, so r1c1 is 1, so r5c1 is not 1: r5c1 cannot be 1.");
     EXPECT_EQ(step->patternCells, (std::vector<int>{36, 40, 4, 0}));
     EXPECT_EQ(step->digits, (std::vector<int>{1, 2, 3}));
+
+    using Reason = logic::ChainLink::Reason;
+    using logic::HouseKind;
+    struct Expected {
+        const char *cell;
+        int digit;
+        bool on;
+        Reason reason;
+        HouseKind kind;
+        int house;
+    };
+    const Expected links[] = {{"r5c1", 1, true, Reason::Assumed, HouseKind::Row, 0},
+                              {"r5c5", 1, false, Reason::SameHouse, HouseKind::Row, 4},
+                              {"r5c5", 3, true, Reason::OtherCandidate, HouseKind::Row, 0},
+                              {"r1c5", 3, false, Reason::SameHouse, HouseKind::Column, 4},
+                              {"r1c5", 2, true, Reason::OtherCandidate, HouseKind::Row, 0},
+                              {"r1c1", 2, false, Reason::SameHouse, HouseKind::Row, 0},
+                              {"r1c1", 1, true, Reason::OtherCandidate, HouseKind::Row, 0},
+                              {"r5c1", 1, false, Reason::SameHouse, HouseKind::Column, 0}};
+    EXPECT_EQ(step->chain.form, logic::ChainReasoning::Form::Refutation);
+    ASSERT_EQ(step->chain.branches.size(), 1u);
+    const std::vector<logic::ChainLink> &chain = step->chain.branches[0];
+    ASSERT_EQ(chain.size(), std::size(links));
+    for (size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chain[i].cell, CellNamed(links[i].cell));
+        EXPECT_EQ(chain[i].digit, links[i].digit);
+        EXPECT_EQ(chain[i].on, links[i].on);
+        EXPECT_EQ(chain[i].reason, links[i].reason);
+        EXPECT_EQ(chain[i].house.kind, links[i].kind);
+        EXPECT_EQ(chain[i].house.index, links[i].house);
+    }
 }
 
 // Sudoku Explainer's increments: from complexity 7, each threshold of 4, 6, 8, 12, 16, 24, 32,
@@ -363,9 +395,92 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ChainLengthTest,
                                          LengthCase{50, 7}, LengthCase{51, 8}, LengthCase{66, 8},
                                          LengthCase{67, 9}));
 
+bool InHouse(int cell, logic::House house)
+{
+    switch (house.kind) {
+    case logic::HouseKind::Row:
+        return cell / 9 == house.index;
+    case logic::HouseKind::Column:
+        return cell % 9 == house.index;
+    case logic::HouseKind::Box:
+        return cell / 27 * 3 + cell % 9 / 3 == house.index;
+    }
+    return false;
+}
+
+// Each link follows from the one before it as its reason says, and each branch ends where its
+// form says: a window words the chain from these links alone.
+void ExpectLinksHold(const Step &step)
+{
+    using Form = logic::ChainReasoning::Form;
+    using Reason = logic::ChainLink::Reason;
+    const logic::ChainReasoning &reasoning = step.chain;
+    ASSERT_FALSE(reasoning.branches.empty());
+    for (const std::vector<logic::ChainLink> &branch : reasoning.branches) {
+        ASSERT_GE(branch.size(), 2u);
+        EXPECT_EQ(branch.front().reason, Reason::Assumed);
+        for (size_t i = 1; i < branch.size(); ++i) {
+            const logic::ChainLink &before = branch[i - 1], &link = branch[i];
+            SCOPED_TRACE(i);
+            const bool sameCell = before.cell == link.cell && before.digit != link.digit;
+            const bool sameDigit = before.cell != link.cell && before.digit == link.digit &&
+                                   InHouse(before.cell, link.house) &&
+                                   InHouse(link.cell, link.house);
+            switch (link.reason) {
+            case Reason::SameCell:
+                EXPECT_TRUE(before.on && !link.on && sameCell);
+                break;
+            case Reason::SameHouse:
+                EXPECT_TRUE(before.on && !link.on && sameDigit);
+                break;
+            case Reason::OtherCandidate:
+                EXPECT_TRUE(!before.on && link.on && sameCell);
+                break;
+            case Reason::OtherPlace:
+                EXPECT_TRUE(!before.on && link.on && sameDigit);
+                break;
+            case Reason::LastPlace:
+            case Reason::Confined:
+                EXPECT_TRUE(InHouse(link.cell, link.house));
+                break;
+            case Reason::LastCandidate:
+            case Reason::Contradiction:
+                break;
+            case Reason::Assumed:
+                ADD_FAILURE() << "a second assumption in one branch";
+                break;
+            }
+        }
+    }
+    const logic::ChainLink &start = reasoning.branches[0].front(),
+                           &end = reasoning.branches[0].back();
+    const auto same = [](const logic::ChainLink &a, const logic::ChainLink &b) {
+        return a.cell == b.cell && a.digit == b.digit && a.on == b.on;
+    };
+    switch (reasoning.form) {
+    case Form::Loop:
+        EXPECT_TRUE(same(start, end));
+        break;
+    case Form::Refutation:
+        EXPECT_TRUE(start.cell == end.cell && start.digit == end.digit && start.on != end.on);
+        break;
+    case Form::Contradiction: {
+        ASSERT_EQ(reasoning.branches.size(), 2u);
+        const logic::ChainLink &other = reasoning.branches[1].back();
+        EXPECT_TRUE(end.cell == other.cell && end.digit == other.digit && end.on != other.on);
+        break;
+    }
+    case Form::EveryCase:
+        for (const std::vector<logic::ChainLink> &branch : reasoning.branches)
+            EXPECT_TRUE(same(branch.back(), end));
+        EXPECT_GE(reasoning.branches.size(), 2u);
+        break;
+    }
+}
+
 // Every chain technique, tried wherever the easiest step of a top95 puzzle is a chain, only
-// removes digits the solution does not hold and only places the solution's; and every top95
-// puzzle is solved to the end.
+// removes digits the solution does not hold and only places the solution's, and its links hold
+// together; and every top95 puzzle is solved to the end.
 TEST(ChainSoundnessTest, Top95)
 {
     const std::vector<GridArray> puzzles = ReadGridFile(TOP95_PATH);
@@ -390,6 +505,7 @@ TEST(ChainSoundnessTest, Top95)
                 for (const logic::Elimination &e : chain->eliminations)
                     EXPECT_NE(e.digit, solution[0][e.cell]);
                 EXPECT_GE(chain->rating, logic::minimumRating(chain->technique));
+                ExpectLinksHold(*chain);
             }
             chainStates += step->technique >= Technique::XCycle;
             logic::apply(grid, *step);
