@@ -1,5 +1,7 @@
 #include "StepExplanation.h"
 
+#include "ChainExplanation.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -201,18 +203,13 @@ QString StepExplanation::kindOfStep(const Step &step)
     return tr("a chain of consequences rules a digit out");
 }
 
-// A chain is followed link by link, as on the command line: each consequence on a line of
-// its own after the assumption it starts from.
+// A chain is followed link by link: each consequence on a line of its own after the assumption
+// it starts from.
 QString StepExplanation::reasoning(const Step &step)
 {
-    const bool chain = logic::techniqueFamily(step.technique) >= logic::TechniqueFamily::Chains;
-    if (!chain || step.explanation.empty())
+    if (step.chain.branches.empty())
         return sentence(step);
-    QString text = QString::fromStdString(step.explanation);
-    text.replace(QStringLiteral(", then "), QStringLiteral(",\nthen "));
-    text.replace(QStringLiteral(", so "), QStringLiteral(",\nso "));
-    text.replace(QStringLiteral("; "), QStringLiteral(";\n"));
-    return text;
+    return ChainExplanation::reasoning(step);
 }
 
 QString StepExplanation::cellName(int cell)

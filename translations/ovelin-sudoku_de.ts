@@ -37,6 +37,141 @@
     </message>
 </context>
 <context>
+    <name>ChainExplanation</name>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%1 kann nicht %2 sein</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>If %1</source>
+        <translation>Angenommen, %1</translation>
+    </message>
+    <message>
+        <source>this loop holds both ways, so either %1, or %2; both ways %3.</source>
+        <translation>diese Schleife gilt in beiden Richtungen, also entweder %1, oder %2; in beiden Fällen gilt: %3.</translation>
+    </message>
+    <message>
+        <source>but also %1</source>
+        <translation>aber auch: %1</translation>
+    </message>
+    <message>
+        <source>a contradiction, so %1.</source>
+        <translation>ein Widerspruch; daher gilt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2.</source>
+        <translation>%1 enthält %2.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 goes in %3.</source>
+        <translation>In %1 steht die %2 in %3.</translation>
+    </message>
+    <message>
+        <source>if %1</source>
+        <translation>angenommen, %1</translation>
+    </message>
+    <message>
+        <source>If it is %1</source>
+        <translation>Angenommen, sie ist %1</translation>
+    </message>
+    <message>
+        <source>if it is %1</source>
+        <translation>angenommen, sie ist %1</translation>
+    </message>
+    <message>
+        <source>If in %1</source>
+        <translation>Angenommen, sie steht in %1</translation>
+    </message>
+    <message>
+        <source>if in %1</source>
+        <translation>angenommen, sie steht in %1</translation>
+    </message>
+    <message>
+        <source>either way %1.</source>
+        <translation>in jedem Fall gilt: %1.</translation>
+    </message>
+    <message>
+        <source>either way %1 (and likewise %2).</source>
+        <translation>in jedem Fall gilt: %1 (ebenso %2).</translation>
+    </message>
+    <message>
+        <source>then %1</source>
+        <translation>dann gilt: %1</translation>
+    </message>
+    <message>
+        <source>so %1</source>
+        <translation>also gilt: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>same cell</source>
+        <translation>gleiche Zelle</translation>
+    </message>
+    <message>
+        <source>same row</source>
+        <translation>gleiche Zeile</translation>
+    </message>
+    <message>
+        <source>same column</source>
+        <translation>gleiche Spalte</translation>
+    </message>
+    <message>
+        <source>same box</source>
+        <translation>gleicher Block</translation>
+    </message>
+    <message>
+        <source>the other candidate of its cell</source>
+        <translation>der andere Kandidat ihrer Zelle</translation>
+    </message>
+    <message>
+        <source>the other place for %1 in %2</source>
+        <translation>der andere Platz für die %1 in %2</translation>
+    </message>
+    <message>
+        <source>its last candidate</source>
+        <translation>ihr letzter Kandidat</translation>
+    </message>
+    <message>
+        <source>the last place for %1 in %2</source>
+        <translation>der letzte Platz für die %1 in %2</translation>
+    </message>
+    <message>
+        <source>the %1 of %2 is confined next to it</source>
+        <translation>die %1 von %2 liegt nur daneben</translation>
+    </message>
+    <message>
+        <source>%1 there would lead to a contradiction</source>
+        <translation>eine %1 dort führte zu einem Widerspruch</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 ist nicht %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>Z%1S%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>

@@ -37,6 +37,141 @@
     </message>
 </context>
 <context>
+    <name>ChainExplanation</name>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%1 no puede ser %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>If %1</source>
+        <translation>Si %1</translation>
+    </message>
+    <message>
+        <source>this loop holds both ways, so either %1, or %2; both ways %3.</source>
+        <translation>este bucle vale en ambos sentidos, así que o bien %1, o bien %2; en ambos casos %3.</translation>
+    </message>
+    <message>
+        <source>but also %1</source>
+        <translation>pero también %1</translation>
+    </message>
+    <message>
+        <source>a contradiction, so %1.</source>
+        <translation>una contradicción, así que %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2.</source>
+        <translation>%1 contiene %2.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 goes in %3.</source>
+        <translation>En %1, el %2 va en %3.</translation>
+    </message>
+    <message>
+        <source>if %1</source>
+        <translation>si %1</translation>
+    </message>
+    <message>
+        <source>If it is %1</source>
+        <translation>Si es %1</translation>
+    </message>
+    <message>
+        <source>if it is %1</source>
+        <translation>si es %1</translation>
+    </message>
+    <message>
+        <source>If in %1</source>
+        <translation>Si va en %1</translation>
+    </message>
+    <message>
+        <source>if in %1</source>
+        <translation>si va en %1</translation>
+    </message>
+    <message>
+        <source>either way %1.</source>
+        <translation>en cualquier caso %1.</translation>
+    </message>
+    <message>
+        <source>either way %1 (and likewise %2).</source>
+        <translation>en cualquier caso %1 (y del mismo modo %2).</translation>
+    </message>
+    <message>
+        <source>then %1</source>
+        <translation>entonces %1</translation>
+    </message>
+    <message>
+        <source>so %1</source>
+        <translation>así que %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>same cell</source>
+        <translation>misma celda</translation>
+    </message>
+    <message>
+        <source>same row</source>
+        <translation>misma fila</translation>
+    </message>
+    <message>
+        <source>same column</source>
+        <translation>misma columna</translation>
+    </message>
+    <message>
+        <source>same box</source>
+        <translation>mismo bloque</translation>
+    </message>
+    <message>
+        <source>the other candidate of its cell</source>
+        <translation>el otro candidato de su celda</translation>
+    </message>
+    <message>
+        <source>the other place for %1 in %2</source>
+        <translation>el otro lugar del %1 en %2</translation>
+    </message>
+    <message>
+        <source>its last candidate</source>
+        <translation>su último candidato</translation>
+    </message>
+    <message>
+        <source>the last place for %1 in %2</source>
+        <translation>el último lugar del %1 en %2</translation>
+    </message>
+    <message>
+        <source>the %1 of %2 is confined next to it</source>
+        <translation>el %1 de %2 queda confinado junto a ella</translation>
+    </message>
+    <message>
+        <source>%1 there would lead to a contradiction</source>
+        <translation>un %1 ahí llevaría a una contradicción</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 no es %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 debe ser %2</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>f%1c%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>

@@ -37,6 +37,141 @@
     </message>
 </context>
 <context>
+    <name>ChainExplanation</name>
+    <message>
+        <source>%1 cannot be %2</source>
+        <translation>%1 ne peut pas valoir %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>If %1</source>
+        <translation>Si %1</translation>
+    </message>
+    <message>
+        <source>this loop holds both ways, so either %1, or %2; both ways %3.</source>
+        <translation>cette boucle vaut dans les deux sens, donc soit %1, soit %2 ; dans les deux cas %3.</translation>
+    </message>
+    <message>
+        <source>but also %1</source>
+        <translation>mais aussi %1</translation>
+    </message>
+    <message>
+        <source>a contradiction, so %1.</source>
+        <translation>une contradiction, donc %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2.</source>
+        <translation>%1 contient %2.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>In %1 the %2 goes in %3.</source>
+        <translation>Dans %1, le %2 va en %3.</translation>
+    </message>
+    <message>
+        <source>if %1</source>
+        <translation>si %1</translation>
+    </message>
+    <message>
+        <source>If it is %1</source>
+        <translation>Si c&apos;est %1</translation>
+    </message>
+    <message>
+        <source>if it is %1</source>
+        <translation>si c&apos;est %1</translation>
+    </message>
+    <message>
+        <source>If in %1</source>
+        <translation>S&apos;il est en %1</translation>
+    </message>
+    <message>
+        <source>if in %1</source>
+        <translation>s&apos;il est en %1</translation>
+    </message>
+    <message>
+        <source>either way %1.</source>
+        <translation>dans tous les cas %1.</translation>
+    </message>
+    <message>
+        <source>either way %1 (and likewise %2).</source>
+        <translation>dans tous les cas %1 (et de même %2).</translation>
+    </message>
+    <message>
+        <source>then %1</source>
+        <translation>alors %1</translation>
+    </message>
+    <message>
+        <source>so %1</source>
+        <translation>donc %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>same cell</source>
+        <translation>même case</translation>
+    </message>
+    <message>
+        <source>same row</source>
+        <translation>même ligne</translation>
+    </message>
+    <message>
+        <source>same column</source>
+        <translation>même colonne</translation>
+    </message>
+    <message>
+        <source>same box</source>
+        <translation>même bloc</translation>
+    </message>
+    <message>
+        <source>the other candidate of its cell</source>
+        <translation>l&apos;autre candidat de sa case</translation>
+    </message>
+    <message>
+        <source>the other place for %1 in %2</source>
+        <translation>l&apos;autre place du %1 dans %2</translation>
+    </message>
+    <message>
+        <source>its last candidate</source>
+        <translation>son dernier candidat</translation>
+    </message>
+    <message>
+        <source>the last place for %1 in %2</source>
+        <translation>la dernière place du %1 dans %2</translation>
+    </message>
+    <message>
+        <source>the %1 of %2 is confined next to it</source>
+        <translation>le %1 de %2 est confiné à côté</translation>
+    </message>
+    <message>
+        <source>%1 there would lead to a contradiction</source>
+        <translation>un %1 ici mènerait à une contradiction</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 vaut %2</translation>
+    </message>
+    <message>
+        <source>%1 is not %2</source>
+        <translation>%1 ne vaut pas %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2</source>
+        <translation>%1 doit valoir %2</translation>
+    </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>L%1C%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -565,7 +700,7 @@ commande incorrecte.
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
+        <translation>%1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

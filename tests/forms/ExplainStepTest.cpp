@@ -34,6 +34,10 @@ const char HiddenSingleInBox5Solution[] =
 const char PointingFirst[] =
     "400000805030000000000700000020000060000080400040010000000603070503201000104000000";
 
+// The twelfth puzzle of top95: its ninth step is an X-cycle.
+const char XCycleNinth[] =
+    "060501090100090053900007000040800070000000508081705030000050200000000000076008000";
+
 QString accessibleDescription(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -251,6 +255,32 @@ TEST_F(ExplainStepTest, EachPressSaysMoreOfTheStep)
 
 // Another game in the window, or another window, leaves no explanation of a board that is
 // gone; clicking into the panel to read it keeps the marks.
+// Played on with Apply Step until a chain is next, the chain is told a link a line, each
+// link with why it follows, and it ends with what it proves.
+TEST_F(ExplainStepTest, AChainIsToldLinkByLinkInThePanel)
+{
+    enterPuzzle(XCycleNinth);
+    bool chainNext = false;
+    for (int applied = 0; applied < 81 && !chainNext; ++applied) {
+        pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+        chainNext = panel()->explanation().contains(QStringLiteral("a chain of consequences"));
+        if (!chainNext)
+            pressOnFrame(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    ASSERT_TRUE(chainNext);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier);
+    const QStringList lines = panel()->explanation().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4) << panel()->explanation().toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral(": If r"))) << lines.first().toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("then r"))) << lines.at(1).toStdString();
+    const QRegularExpression linkWithReason(
+        QStringLiteral("^(then|so|but also) r\\dc\\d is (not )?\\d \\(.+\\)[,;:]$"));
+    for (const QString &line : lines.mid(1, lines.size() - 2))
+        EXPECT_TRUE(linkWithReason.match(line).hasMatch()) << line.toStdString();
+    EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
+}
+
 TEST_F(ExplainStepTest, ThePanelIsClearedByANewGameAndKeepsTheMarksWhenClicked)
 {
     enterPuzzle(HiddenSingleInBox5);
@@ -540,4 +570,18 @@ TEST_F(SpanishExplainStepTest, TheStepIsWordedInThePlayersLanguage)
     EXPECT_EQ(statusText(),
               QStringLiteral("Este sudoku tiene una dificultad de 1,2; su técnica más difícil es "
                              "Único oculto."));
+}
+
+TEST_F(SpanishExplainStepTest, AChainIsToldInThePlayersLanguage)
+{
+    enterPuzzle(XCycleNinth);
+    for (int applied = 0; applied < 8; ++applied)
+        pressOnFrame(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    explainInFull();
+    const QStringList lines = panel()->explanation().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3) << panel()->explanation().toStdString();
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": Si f5c5 es 2,")))
+        << lines.first().toStdString();
+    EXPECT_EQ(lines.at(1), QStringLiteral("entonces f5c8 no es 2 (misma fila),"));
+    EXPECT_EQ(lines.last(), QStringLiteral("f5c5 no puede ser 2."));
 }

@@ -130,3 +130,115 @@ TEST(TechniqueNameTest, EveryTechniqueHasANameOfItsOwn)
     EXPECT_EQ(StepExplanation::techniqueName(Technique::HiddenSingleBox),
               StepExplanation::techniqueName(Technique::HiddenSingleLine));
 }
+
+namespace {
+
+using Reason = logic::ChainLink::Reason;
+using Form = logic::ChainReasoning::Form;
+
+logic::ChainLink on(int rowNumber, int col, int digit, Reason reason = Reason::Assumed,
+                    House house = {})
+{
+    return {cellAt(rowNumber, col), digit, true, reason, house};
+}
+logic::ChainLink off(int rowNumber, int col, int digit, Reason reason, House house = {})
+{
+    return {cellAt(rowNumber, col), digit, false, reason, house};
+}
+
+Step chainStep(Technique technique, Form form, std::vector<std::vector<logic::ChainLink>> branches,
+               std::vector<logic::Placement> placements,
+               std::vector<logic::Elimination> eliminations, std::vector<House> houses = {})
+{
+    Step s =
+        step(technique, {}, {}, std::move(houses), std::move(placements), std::move(eliminations));
+    s.chain = {form, std::move(branches)};
+    return s;
+}
+
+} // namespace
+
+class ChainWordingTest : public ::testing::TestWithParam<Wording>
+{
+};
+
+// A chain is told link by link, a line each, every link with why it follows from the one
+// before, and ends with what it proves.
+TEST_P(ChainWordingTest, TellsEachLinkWithItsReason)
+{
+    EXPECT_EQ(StepExplanation::reasoning(GetParam().step).toStdString(), GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ChainWordingTest,
+    ::testing::Values(
+        Wording{"Refutation",
+                chainStep(Technique::XYChain, Form::Refutation,
+                          {{on(5, 1, 1), off(5, 5, 1, Reason::SameHouse, row(5)),
+                            on(5, 5, 3, Reason::OtherCandidate), off(5, 1, 3, Reason::SameCell)}},
+                          {}, {{cellAt(5, 1), 1}}),
+                "If r5c1 is 1,\n"
+                "then r5c5 is not 1 (same row),\n"
+                "so r5c5 is 3 (the other candidate of its cell),\n"
+                "so r5c1 is not 3 (same cell):\n"
+                "r5c1 cannot be 3."},
+        Wording{"Loop",
+                chainStep(Technique::XCycle, Form::Loop,
+                          {{on(1, 1, 4), off(1, 9, 4, Reason::SameHouse, row(1)),
+                            on(9, 9, 4, Reason::OtherPlace, column(9)),
+                            off(9, 1, 4, Reason::SameHouse, row(9)),
+                            on(1, 1, 4, Reason::OtherPlace, column(1))}},
+                          {}, {{cellAt(1, 3), 4}, {cellAt(9, 3), 4}}),
+                "If r1c1 is 4,\n"
+                "then r1c9 is not 4 (same row),\n"
+                "so r9c9 is 4 (the other place for 4 in column 9),\n"
+                "so r9c1 is not 4 (same row),\n"
+                "so r1c1 is 4 (the other place for 4 in column 1):\n"
+                "this loop holds both ways, so either r1c1 is 4 and r9c9 is 4, or r1c9 is 4 and "
+                "r9c1 is 4; both ways r1c3 and r9c3 cannot be 4."},
+        Wording{"Contradiction",
+                chainStep(Technique::DynamicForcingChain, Form::Contradiction,
+                          {{on(2, 2, 6), off(2, 8, 6, Reason::SameHouse, row(2)),
+                            on(4, 8, 6, Reason::LastPlace, column(8))},
+                           {on(2, 2, 6), off(4, 2, 6, Reason::SameHouse, column(2)),
+                            off(4, 8, 6, Reason::Confined, box(6))}},
+                          {}, {{cellAt(2, 2), 6}}),
+                "If r2c2 is 6,\n"
+                "then r2c8 is not 6 (same row),\n"
+                "so r4c8 is 6 (the last place for 6 in column 8);\n"
+                "but also r4c2 is not 6 (same column),\n"
+                "so r4c8 is not 6 (the 6 of box 6 is confined next to it):\n"
+                "a contradiction, so r2c2 cannot be 6."},
+        Wording{"DigitsOfACell",
+                chainStep(Technique::MultipleForcingChain, Form::EveryCase,
+                          {{on(3, 3, 1), off(3, 7, 1, Reason::SameHouse, row(3))},
+                           {on(3, 3, 7), on(3, 7, 1, Reason::LastCandidate)}},
+                          {}, {{cellAt(3, 7), 1}}),
+                "r3c3 holds 1 or 7.\n"
+                "If it is 1,\n"
+                "then r3c7 is not 1 (same row);\n"
+                "if it is 7,\n"
+                "then r3c7 is 1 (its last candidate):\n"
+                "either way r3c7 cannot be 1."},
+        Wording{"PlacesInAHouse",
+                chainStep(Technique::NestedForcingChain, Form::EveryCase,
+                          {{on(6, 1, 8), off(6, 5, 2, Reason::Contradiction)},
+                           {on(6, 4, 8), off(6, 5, 2, Reason::SameCell)}},
+                          {}, {{cellAt(6, 5), 2}, {cellAt(7, 5), 2}}, {row(6)}),
+                "In row 6 the 8 goes in r6c1 or r6c4.\n"
+                "If in r6c1,\n"
+                "then r6c5 is not 2 (2 there would lead to a contradiction);\n"
+                "if in r6c4,\n"
+                "then r6c5 is not 2 (same cell):\n"
+                "either way r6c5 cannot be 2 (and likewise r7c5 cannot be 2)."},
+        Wording{"BothValuesOfACandidate",
+                chainStep(Technique::DynamicForcingChain, Form::EveryCase,
+                          {{on(1, 1, 5), on(1, 2, 9, Reason::OtherPlace, box(1))},
+                           {off(1, 1, 5, Reason::Assumed), on(1, 2, 9, Reason::LastPlace, row(1))}},
+                          {{cellAt(1, 2), 9}}, {}),
+                "If r1c1 is 5,\n"
+                "then r1c2 is 9 (the other place for 9 in box 1);\n"
+                "if r1c1 is not 5,\n"
+                "then r1c2 is 9 (the last place for 9 in row 1):\n"
+                "either way r1c2 must be 9."}),
+    [](const ::testing::TestParamInfo<Wording> &info) { return std::string(info.param.name); });
