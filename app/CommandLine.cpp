@@ -363,10 +363,15 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
         commandLine.problem == CommandLine::Problem::None)
         return std::nullopt;
 
-    // A core application object loads the catalogues and needs no display.
+    // Only the catalogues need a core application object (which needs no display); in a
+    // language without one the command is answered without it, sparing the process a good
+    // part of its cost.
     int applicationArgc = argc;
-    QCoreApplication application(applicationArgc, argv);
-    installTranslations(QLocale());
+    std::optional<QCoreApplication> application;
+    if (hasTranslations(QLocale())) {
+        application.emplace(applicationArgc, argv);
+        installTranslations(QLocale());
+    }
     if (commandLine.problem != CommandLine::Problem::None)
         return refuse(commandLine);
     const int status = runCommand(commandLine);

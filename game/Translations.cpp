@@ -40,3 +40,10 @@ QList<QTranslator *> installTranslations(const QLocale &locale)
     }
     return installed;
 }
+
+bool hasTranslations(const QLocale &locale)
+{
+    QTranslator probe;
+    return probe.load(locale, QStringLiteral("ovelin-sudoku"), QStringLiteral("_"),
+                      QString::fromLatin1(CatalogueDirectory));
+}
