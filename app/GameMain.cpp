@@ -6,12 +6,18 @@
 #include "platform/ErrorBoxApplication.h"
 #include "platform/Fonts.h"
 
+#include <QTimer>
+
 #include <exception>
 
 // The game's windows, which the program a player starts turns into when its arguments ask
 // for no command.
 int main(int argc, char *argv[])
 {
+    // The menu bar stays in the frame, where it also holds a maximized game window's buttons,
+    // rather than going to a desktop's global menu; asking the desktop for one took a fifth
+    // of start-up.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ErrorBoxApplication app(argc, argv);
     installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
@@ -22,7 +28,6 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("ovelin-sudoku"));
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(APPLICATION_ID));
-    app.setWindowIcon(programIcon());
     installFontSubstitutes();
 
     // An exception that escapes start-up or the event loop ends the program, once the
@@ -31,6 +36,9 @@ int main(int argc, char *argv[])
         SudokuMain = new TSudokuMain;
         SudokuMain->createGameWindow();
         SudokuMain->show();
+        // The window icon's eight sizes take a good part of start-up to decode and send; the
+        // window shows first and takes its icon at once after.
+        QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(programIcon()); });
         app.exec();
     } catch (const std::exception &error) {
         app.showErrorBox(QString::fromLocal8Bit(error.what()));

@@ -14,6 +14,8 @@
 // and the default locale is the neutral one.
 int main(int argc, char **argv)
 {
+    // As the game keeps its menu bar in the frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ErrorBoxApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     // Kept games and settings go to a test folder, never into the player's own, and one of
