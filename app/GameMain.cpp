@@ -28,6 +28,9 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("ovelin-sudoku"));
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(APPLICATION_ID));
+    // The smallest size at once, for the title bar and the game windows' menus; the others,
+    // which take a part of start-up to decode and send, once the window shows.
+    app.setWindowIcon(programIcon(16));
     installFontSubstitutes();
 
     // An exception that escapes start-up or the event loop ends the program, once the
@@ -36,8 +39,6 @@ int main(int argc, char *argv[])
         SudokuMain = new TSudokuMain;
         SudokuMain->createGameWindow();
         SudokuMain->show();
-        // The window icon's eight sizes take a good part of start-up to decode and send; the
-        // window shows first and takes its icon at once after.
         QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(programIcon()); });
         app.exec();
     } catch (const std::exception &error) {

@@ -42,8 +42,8 @@ void expectDrawnAs(const QImage &image, const IconShape &shape)
 }
 
 const IconShape Shapes[] = {
-    {16, 1, 4, 1},   {24, 1, 6, 2},   {32, 2, 8, 2},    {48, 3, 12, 3},
-    {64, 4, 16, 4},  {96, 6, 24, 6},  {128, 8, 32, 8},  {256, 16, 64, 16},
+    {16, 1, 4, 1},  {24, 1, 6, 2},  {32, 2, 8, 2},   {48, 3, 12, 3},
+    {64, 4, 16, 4}, {96, 6, 24, 6}, {128, 8, 32, 8}, {256, 16, 64, 16},
 };
 
 } // namespace
@@ -66,4 +66,12 @@ TEST(ProgramIconTest, DoublePixelsGetTheTwiceAsLargeDrawing)
     EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(48, 48));
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
     expectDrawnAs(picture.toImage(), {96, 6, 24, 6});
+}
+
+TEST(ProgramIconTest, CanLeaveOutTheLargeSizes)
+{
+    const QList<QSize> sizes = programIcon(48).availableSizes();
+    EXPECT_EQ(sizes.size(), 4);
+    for (const QSize &size : sizes)
+        EXPECT_LE(size.width(), 48);
 }
