@@ -11,6 +11,14 @@ namespace {
 
 using CellSet = std::bitset<81>;
 
+// Without a target CPU, count() is a portable popcount of both words; two bits are found
+// faster.
+bool holdsTwo(const CellSet &cells)
+{
+    const size_t first = cells._Find_first();
+    return first < cells.size() && cells._Find_next(first) < cells.size();
+}
+
 // Base cells of two (or three) open cells: each combination of their digits must leave every
 // cell they all see a digit (the excluders, cells of two up to size candidates) and may not
 // repeat a digit in cells that share a house. A digit of a base cell that no such combination
@@ -45,7 +53,7 @@ public:
                 cells_[1] = base_[j];
                 // A third cell only narrows the cells all of them see.
                 const CellSet pairCommon = excluders_[base_[i]] & excluders_[base_[j]];
-                if (pairCommon.count() < 2)
+                if (!holdsTwo(pairCommon))
                     continue;
                 if (size_ == 2) {
                     if (std::optional<Step> step = tryCells())
@@ -56,7 +64,7 @@ public:
                 // three cells is tried once, the last one third.
                 for (int k = j + 1; k < baseCount_; ++k) {
                     const int third = base_[k];
-                    if ((pairCommon & excluders_[third]).count() < 2 ||
+                    if (!holdsTwo(pairCommon & excluders_[third]) ||
                         !(nearOf(base_[i], base_[j])[third] || nearOf(base_[i], third)[base_[j]] ||
                           nearOf(base_[j], third)[base_[i]]))
                         continue;
@@ -77,12 +85,12 @@ private:
         CellSet common = excluders_[cells_[0]];
         for (int i = 1; i < size_; ++i)
             common &= excluders_[cells_[i]];
-        if (common.count() < 2)
-            return std::nullopt;
         commonCount_ = 0;
-        for (int cell = 0; cell < 81; ++cell)
-            if (common[cell])
-                common_[commonCount_++] = cell;
+        for (size_t cell = common._Find_first(); cell < common.size();
+             cell = common._Find_next(cell))
+            common_[commonCount_++] = int(cell);
+        if (commonCount_ < 2)
+            return std::nullopt;
         unsigned used[3] = {};
         combine(used);
         Step step = startStep(size_ == 2 ? Technique::AlignedPairExclusion
@@ -116,19 +124,28 @@ private:
     void combine(unsigned *used) const
     {
         const unsigned third = size_ == 3 ? open_[cells_[2]] : 0;
-        for (unsigned a = open_[cells_[0]]; a; a &= a - 1) {
-            for (unsigned b = open_[cells_[1]]; b; b &= b - 1) {
+        const unsigned all[3] = {open_[cells_[0]], open_[cells_[1]], third};
+        for (unsigned a = all[0]; a; a &= a - 1) {
+            for (unsigned b = all[1]; b; b &= b - 1) {
                 const unsigned da = a & -a, db = b & -b;
                 if (da == db && houses::sees(cells_[0], cells_[1]))
                     continue;
                 for (unsigned c = third | (size_ == 2); c; c &= c - 1) {
                     const unsigned dc = size_ == 3 ? c & -c : 0;
                     if ((dc == da && houses::sees(cells_[0], cells_[2])) ||
-                        (dc == db && houses::sees(cells_[1], cells_[2])) || excluded(da | db | dc))
+                        (dc == db && houses::sees(cells_[1], cells_[2])))
+                        continue;
+                    // A choice whose digits are each taken already can add nothing.
+                    if ((used[0] & da) && (used[1] & db) && (used[2] & dc) == dc)
+                        continue;
+                    if (excluded(da | db | dc))
                         continue;
                     used[0] |= da;
                     used[1] |= db;
                     used[2] |= dc;
+                    // Every digit of every base cell taken: nothing can be ruled out.
+                    if (used[0] == all[0] && used[1] == all[1] && used[2] == all[2])
+                        return;
                 }
             }
         }
