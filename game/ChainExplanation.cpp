@@ -35,7 +35,7 @@ QString ChainExplanation::loop(const Step &step)
         (branch[i].on ? onSide : offSide) << candidate(branch[i].cell, branch[i].digit, true);
     std::map<int, QStringList> cellsByDigit;
     for (const logic::Elimination &elimination : step.eliminations)
-        cellsByDigit[elimination.digit] << cellName(elimination.cell);
+        cellsByDigit[elimination.digit] << StepExplanation::shortCellName(elimination.cell);
     QStringList results;
     for (const auto &[digit, cells] : cellsByDigit)
         results << tr("%1 cannot be %2").arg(listed(cells, tr("%1 and %2"))).arg(digit);
@@ -83,10 +83,12 @@ QString ChainExplanation::everyCase(const Step &step)
     QStringList caseNames;
     for (const std::vector<ChainLink> &branch : branches)
         caseNames << (cellCases ? QString::number(branch.front().digit)
-                                : cellName(branch.front().cell));
+                                : StepExplanation::shortCellName(branch.front().cell));
     QString text;
     if (cellCases)
-        text = tr("%1 holds %2.").arg(cellName(first.cell), listed(caseNames, tr("%1 or %2"))) +
+        text = tr("%1 holds %2.")
+                   .arg(StepExplanation::shortCellName(first.cell),
+                        listed(caseNames, tr("%1 or %2"))) +
                QLatin1Char('\n');
     else if (!bothValues && !step.houses.empty())
         text = tr("In %1 the %2 goes in %3.")
@@ -182,17 +184,16 @@ QString ChainExplanation::because(const ChainLink &link)
 
 QString ChainExplanation::candidate(int cell, int digit, bool on)
 {
-    return (on ? tr("%1 is %2") : tr("%1 is not %2")).arg(cellName(cell)).arg(digit);
+    return (on ? tr("%1 is %2") : tr("%1 is not %2"))
+        .arg(StepExplanation::shortCellName(cell))
+        .arg(digit);
 }
 
 QString ChainExplanation::conclusion(int cell, int digit, bool on)
 {
-    return (on ? tr("%1 must be %2") : tr("%1 cannot be %2")).arg(cellName(cell)).arg(digit);
-}
-
-QString ChainExplanation::cellName(int cell)
-{
-    return tr("r%1c%2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+    return (on ? tr("%1 must be %2") : tr("%1 cannot be %2"))
+        .arg(StepExplanation::shortCellName(cell))
+        .arg(digit);
 }
 
 // "a, b and c" with lastTwo "%1 and %2".

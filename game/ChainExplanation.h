@@ -34,6 +34,5 @@ private:
     static QString candidate(int cell, int digit, bool on);
     // "r7c4 must be 1", "r7c4 cannot be 1"
     static QString conclusion(int cell, int digit, bool on);
-    static QString cellName(int cell);
     static QString listed(const QStringList &items, const QString &lastTwo);
 };

@@ -217,13 +217,18 @@ QString StepExplanation::cellName(int cell)
     return tr("row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
 }
 
+QString StepExplanation::shortCellName(int cell)
+{
+    return tr("r%1c%2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+}
+
 QString StepExplanation::cellList(const std::vector<int> &cells)
 {
     if (cells.size() == 1)
         return cellName(cells.front());
     QStringList names;
     for (int cell : cells)
-        names << tr("r%1c%2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+        names << shortCellName(cell);
     return joined(names);
 }
 

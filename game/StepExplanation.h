@@ -26,6 +26,8 @@ public:
 
     // "row 5, column 6"
     static QString cellName(int cell);
+    // "r5c6"
+    static QString shortCellName(int cell);
     // One cell by its name, several in the short form "r5c1, r5c3 and r6c2".
     static QString cellList(const std::vector<int> &cells);
 

@@ -166,10 +166,6 @@
         <source>%1 must be %2</source>
         <translation>%1 muss %2 sein</translation>
     </message>
-    <message>
-        <source>r%1c%2</source>
-        <translation>Z%1S%2</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -166,10 +166,6 @@
         <source>%1 must be %2</source>
         <translation>%1 debe ser %2</translation>
     </message>
-    <message>
-        <source>r%1c%2</source>
-        <translation>f%1c%2</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>this loop holds both ways, so either %1, or %2; both ways %3.</source>
-        <translation>cette boucle vaut dans les deux sens, donc soit %1, soit %2 ; dans les deux cas %3.</translation>
+        <translation>cette boucle vaut dans les deux sens, donc soit %1, soit %2&#xa0;; dans les deux cas %3.</translation>
     </message>
     <message>
         <source>but also %1</source>
@@ -165,10 +165,6 @@
     <message>
         <source>%1 must be %2</source>
         <translation>%1 doit valoir %2</translation>
-    </message>
-    <message>
-        <source>r%1c%2</source>
-        <translation>L%1C%2</translation>
     </message>
 </context>
 <context>
