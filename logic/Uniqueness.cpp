@@ -205,8 +205,33 @@ bool isDeadly(const Loop &loop)
     return true;
 }
 
-// The easiest step a closed loop proves, or nothing.
-std::optional<Step> provenByLoop(const CandidateGrid &grid, Loop &loop)
+// A loop's step and its type (1 to 4, both kinds of type 3 being 3): of two steps of one
+// rating, Sudoku Explainer takes the one of the lower type.
+struct TypedStep {
+    Step step;
+    int type;
+};
+
+bool comesBefore(const std::optional<Step> &step, int type, const std::optional<TypedStep> &best)
+{
+    if (!step)
+        return false;
+    if (!best)
+        return true;
+    const long rating = tenths(step->rating);
+    const long bestRating = tenths(best->step.rating);
+    return rating < bestRating || (rating == bestRating && type < best->type);
+}
+
+void keepIfBefore(std::optional<Step> step, int type, std::optional<TypedStep> &best)
+{
+    if (comesBefore(step, type, best))
+        best = TypedStep{std::move(*step), type};
+}
+
+// The easiest step a closed loop proves, or nothing. Two extra cells that add one digit make
+// a type 2, more make a type 3; a type 4 is tried with either.
+std::optional<TypedStep> provenByLoop(const CandidateGrid &grid, Loop &loop)
 {
     loop.extraCount = 0;
     loop.extraDigits = 0;
@@ -218,24 +243,23 @@ std::optional<Step> provenByLoop(const CandidateGrid &grid, Loop &loop)
         }
     }
     std::sort(loop.extras, loop.extras + loop.extraCount);
+    std::optional<TypedStep> best;
     if (loop.extraCount == 1)
-        return typeOne(grid, loop);
-    std::optional<Step> best;
-    if (loop.extraCount >= 2 && houses::bitCount(loop.extraDigits) == 1)
-        best = typeTwo(grid, loop);
-    if (best || loop.extraCount != 2)
+        keepIfBefore(typeOne(grid, loop), 1, best);
+    const bool oneExtraDigit = houses::bitCount(loop.extraDigits) == 1;
+    if (loop.extraCount >= 2 && oneExtraDigit)
+        keepIfBefore(typeTwo(grid, loop), 2, best);
+    if (loop.extraCount != 2)
         return best;
     for (int kind = 0; kind < 3; ++kind) {
         const int h = tables.of[loop.extras[0]][kind];
         if (h != tables.of[loop.extras[1]][kind])
             continue;
-        std::optional<Step> steps[] = {typeFour(grid, loop, h), std::nullopt,
-                                       typeThreeHidden(grid, loop, h)};
-        if (houses::bitCount(loop.extraDigits) >= 2)
-            steps[1] = typeThree(grid, loop, h);
-        for (std::optional<Step> &step : steps)
-            if (step && (!best || step->rating < best->rating))
-                best = std::move(step);
+        if (!oneExtraDigit) {
+            keepIfBefore(typeThree(grid, loop, h), 3, best);
+            keepIfBefore(typeThreeHidden(grid, loop, h), 3, best);
+        }
+        keepIfBefore(typeFour(grid, loop, h), 4, best);
     }
     return best;
 }
@@ -253,7 +277,7 @@ struct LoopSearch {
     // cell, or a second at an even distance, can never make a deadly loop.
     int cellsIn[houses::Count] = {};
     int firstPlaceIn[houses::Count] = {};
-    std::optional<Step> best;
+    std::optional<TypedStep> best;
 
     bool fits(int cell, int place) const
     {
@@ -312,8 +336,8 @@ struct LoopSearch {
     {
         if (!isDeadly(loop))
             return;
-        std::optional<Step> step = provenByLoop(grid, loop);
-        if (step && (!best || step->rating < best->rating))
+        std::optional<TypedStep> step = provenByLoop(grid, loop);
+        if (step && comesBefore(step->step, step->type, best))
             best = std::move(step);
     }
 };
@@ -321,15 +345,16 @@ struct LoopSearch {
 } // namespace
 
 // Loops by size, the smallest first, since a longer loop rates higher: a size is searched
-// only while its loops could still rate lower than the best step found.
+// only while its loops could still rate as low as the best step found, which one of a lower
+// type would then replace.
 std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
 {
-    std::optional<Step> best;
+    std::optional<TypedStep> best;
     long extensionsLeft = MaxLoopExtensions;
     const double lowest = minimumRating(Technique::UniqueRectangle);
     for (int size = 4; size <= MaxLoop && extensionsLeft > 0; size += 2) {
-        if (best && tenths(best->rating) <= tenths(lowest + loopRating(size)))
-            return best;
+        if (best && tenths(best->step.rating) < tenths(lowest + loopRating(size)))
+            return best->step;
         for (int start = 0; start < 81; ++start) {
             const unsigned pair = grid.candidates(start);
             if (grid.isPlaced(start) || houses::bitCount(pair) != 2)
@@ -338,11 +363,13 @@ std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
             search.loop.pair = pair;
             search.add(start);
             search.extend(-1, 2, 0);
-            if (search.best && (!best || tenths(search.best->rating) < tenths(best->rating)))
+            if (search.best && comesBefore(search.best->step, search.best->type, best))
                 best = std::move(search.best);
         }
     }
-    return best;
+    if (!best)
+        return std::nullopt;
+    return best->step;
 }
 
 } // namespace logic::finders

@@ -266,6 +266,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "-1r1 -1r4 -1r7 -1c1 -1c4 -1c7 r1c1=12 r1c4=12 r4c4=12 r4c7=12 r7c7=12 "
                       "r7c1=125",
                       "", ""},
+        // A type 4 rectangle (r1c5, r1c6, r8c5, r8c6) comes first in the scan, but a type 1
+        // of the same rating wins, as in Sudoku Explainer.
+        TechniqueCase{"UniqueRectangleOfTheLowerType", Technique::UniqueRectangle,
+                      "37 9 1 348 368 36 47 5 2  "
+                      "37 6 4 5 9 2 78 38 1  "
+                      "2 8 5 34 1 7 9 34 6  "
+                      "9 2 8 1 7 5 3 6 4  "
+                      "1 5 3 6 4 9 2 7 8  "
+                      "6 4 7 23 23 8 5 1 9  "
+                      "45 3 6 9 58 1 48 2 7  "
+                      "45 7 9 238 23568 36 1 48 35  "
+                      "8 1 2 7 35 4 6 9 35",
+                      "", "r8c5<>3 r8c5<>5", 4.5},
         TechniqueCase{"UniqueRectangleNoBivalueCorner", Technique::UniqueRectangle,
                       "r1c1=123 r1c2=124 r4c1=125 r4c2=126", "", ""},
         TechniqueCase{"UniqueRectangleInFourBoxes", Technique::UniqueRectangle,
