@@ -232,9 +232,9 @@ std::optional<GridToExplain> readFirstPuzzle(std::istream &input)
 
 // Every step of the path; a grid that logic cannot finish (one without a single solution)
 // is said to be so after its steps.
-int explainSteps(const GridToExplain &start)
+int explainSteps(const GridToExplain &start, logic::Scale scale)
 {
-    const logic::SolvePath path = logic::solve(start.grid, start.unique);
+    const logic::SolvePath path = logic::solve(start.grid, start.unique, scale);
     for (const logic::Step &step : path.steps)
         printStep(step);
     if (path.solved)
@@ -287,9 +287,9 @@ int generatePuzzles(int count, int16_t level)
     return 0;
 }
 
-int ratePuzzles(std::istream &input, bool withPearlAndDiamond)
+int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scale)
 {
-    return answerEachPuzzle(input, [withPearlAndDiamond](const Puzzle &puzzle) -> Refusal {
+    return answerEachPuzzle(input, [withPearlAndDiamond, scale](const Puzzle &puzzle) -> Refusal {
         Puzzle solution{};
         const int count = countSolutions(puzzle, solution);
         if (count == 0)
@@ -298,7 +298,7 @@ int ratePuzzles(std::istream &input, bool withPearlAndDiamond)
             return QCoreApplication::translate("BatchCommands",
                                                "the puzzle has more than one solution");
         const logic::SolvePath path =
-            logic::solve(logic::CandidateGrid::fromPuzzle(puzzle.data()), true);
+            logic::solve(logic::CandidateGrid::fromPuzzle(puzzle.data()), true, scale);
         if (!path.solved)
             return QCoreApplication::translate("BatchCommands",
                                                "logic alone does not solve the puzzle");
@@ -312,13 +312,13 @@ int ratePuzzles(std::istream &input, bool withPearlAndDiamond)
     });
 }
 
-int explainPuzzle(std::istream &input, const std::string &technique)
+int explainPuzzle(std::istream &input, const std::string &technique, logic::Scale scale)
 {
     const std::optional<GridToExplain> start = readFirstPuzzle(input);
     if (!start)
         return 1;
     if (technique.empty())
-        return explainSteps(*start);
+        return explainSteps(*start, scale);
     const std::optional<logic::Step> step =
         logic::findStep(start->grid, logic::techniquesNamed(technique), start->unique);
     if (step)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Logic.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,12 +22,12 @@ int readPuzzles(const QString &file, const std::function<int(std::istream &)> &c
 int solvePuzzles(std::istream &input);
 // count new puzzles at level 0 (easy), 1 (medium) or 2 (hard).
 int generatePuzzles(int count, int16_t level);
-// Each puzzle, a tab, its rating with one decimal, a tab and its hardest technique; with
-// withPearlAndDiamond, a tab and Sudoku Explainer's pearl and diamond ratings after them.
-int ratePuzzles(std::istream &input, bool withPearlAndDiamond);
-// The steps that solve the first puzzle (or candidate grid) of input; with a technique
-// name, only the next step of that technique, if there is one.
-int explainPuzzle(std::istream &input, const std::string &technique);
+// Each puzzle, a tab, its rating on scale with one decimal, a tab and its hardest technique;
+// with withPearlAndDiamond, a tab and the pearl and diamond ratings after them.
+int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scale);
+// The steps that solve the first puzzle (or candidate grid) of input with the techniques of
+// scale; with a technique name, only the next step of that technique, if there is one.
+int explainPuzzle(std::istream &input, const std::string &technique, logic::Scale scale);
 
 // Whether name is a technique's name as --technique takes it.
 bool isTechniqueName(const QString &name);

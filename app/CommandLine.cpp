@@ -66,6 +66,8 @@ void addOptions(QCommandLineParser &parser)
         QCommandLineOption(QStringLiteral("technique"), QString(), QStringLiteral("NAME")));
     parser.addOption(QCommandLineOption(QStringLiteral("pearl-diamond")));
     parser.addOption(
+        QCommandLineOption(QStringLiteral("techniques"), QString(), QStringLiteral("SET")));
+    parser.addOption(
         QCommandLineOption(QStringLiteral("rating"), QString(), QStringLiteral("LOW-HIGH")));
     for (const QString &name : QtOptionsWithValue)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("VALUE")));
@@ -93,7 +95,8 @@ void findParseProblem(const QCommandLineParser &parser, const QStringList &argum
     const QStringList unknown = parser.unknownOptionNames();
     const QStringList withValue =
         QtOptionsWithValue + QStringList{QStringLiteral("generate"), QStringLiteral("level"),
-                                         QStringLiteral("rating"), QStringLiteral("technique")};
+                                         QStringLiteral("rating"), QStringLiteral("technique"),
+                                         QStringLiteral("techniques")};
     for (qsizetype position = 0; position < arguments.size(); ++position) {
         const QString &argument = arguments[position];
         if (argument == QLatin1String("--"))
@@ -148,7 +151,8 @@ void readMode(const QCommandLineParser &parser, CommandLine &commandLine)
     }
 }
 
-// The values of --generate, --level and --technique, each checked as it was given.
+// The values of --generate, --level, --rating, --technique and --techniques, each checked as
+// it was given.
 void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
 {
     for (const QString &value : parser.values(QStringLiteral("generate"))) {
@@ -172,6 +176,14 @@ void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
         if (!isTechniqueName(value))
             return fail(commandLine, CommandLine::Problem::UnknownTechnique, value);
         commandLine.technique = value;
+    }
+    for (const QString &value : parser.values(QStringLiteral("techniques"))) {
+        if (value == QLatin1String("classic"))
+            commandLine.scale = logic::Scale::Classic;
+        else if (value == QLatin1String("extended"))
+            commandLine.scale = logic::Scale::Extended;
+        else
+            return fail(commandLine, CommandLine::Problem::UnknownTechniqueSet, value);
     }
 }
 
@@ -204,6 +216,11 @@ void checkWholeLine(const QCommandLineParser &parser, CommandLine &commandLine)
              commandLine.mode != CommandLine::Mode::Rate)
         fail(commandLine, CommandLine::Problem::OptionWithoutCommand,
              QStringLiteral("--pearl-diamond"), QStringLiteral("--rate"));
+    else if (parser.isSet(QStringLiteral("techniques")) &&
+             commandLine.mode != CommandLine::Mode::Rate &&
+             commandLine.mode != CommandLine::Mode::Explain)
+        fail(commandLine, CommandLine::Problem::TechniquesWithoutCommand,
+             QStringLiteral("--techniques"));
     else if (readsPuzzles && !plainArguments.isEmpty())
         commandLine.file = plainArguments.first();
     commandLine.pearlDiamond = parser.isSet(QStringLiteral("pearl-diamond"));
@@ -235,6 +252,10 @@ QString helpText()
                               "                     hardest technique, separated by tabs\n"
                               "  --pearl-diamond    with --rate, also print the pearl and\n"
                               "                     diamond ratings (EP and ED)\n"
+                              "  --techniques SET   the techniques of --rate and --explain:\n"
+                              "                     classic (the default), Sudoku\n"
+                              "                     Explainer's, or extended, Sukaku\n"
+                              "                     Explainer's default set\n"
                               "  --explain [FILE]   print the steps that solve the first\n"
                               "                     puzzle: technique, placements,\n"
                               "                     eliminations and why, separated by tabs;\n"
@@ -283,12 +304,20 @@ QString problemText(const CommandLine &commandLine)
     case CommandLine::Problem::UnknownTechnique:
         return QCoreApplication::translate("CommandLine", "unknown technique '%1'")
             .arg(commandLine.culprit);
+    case CommandLine::Problem::UnknownTechniqueSet:
+        return QCoreApplication::translate("CommandLine",
+                                           "unknown set of techniques '%1' (classic or extended)")
+            .arg(commandLine.culprit);
     case CommandLine::Problem::ConflictingOptions:
         return QCoreApplication::translate("CommandLine", "'%1' and '%2' cannot be used together")
             .arg(commandLine.culprit, commandLine.otherCulprit);
     case CommandLine::Problem::OptionWithoutCommand:
         return QCoreApplication::translate("CommandLine", "'%1' goes only with '%2'")
             .arg(commandLine.culprit, commandLine.otherCulprit);
+    case CommandLine::Problem::TechniquesWithoutCommand:
+        return QCoreApplication::translate("CommandLine",
+                                           "'%1' goes only with '--rate' or '--explain'")
+            .arg(commandLine.culprit);
     }
     return QString();
 }
@@ -321,11 +350,11 @@ int runCommand(const CommandLine &commandLine)
         return generatePuzzles(commandLine.count, commandLine.level);
     case CommandLine::Mode::Rate:
         return readPuzzles(commandLine.file, [&commandLine](std::istream &input) {
-            return ratePuzzles(input, commandLine.pearlDiamond);
+            return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale);
         });
     case CommandLine::Mode::Explain:
         return readPuzzles(commandLine.file, [&commandLine](std::istream &input) {
-            return explainPuzzle(input, commandLine.technique.toStdString());
+            return explainPuzzle(input, commandLine.technique.toStdString(), commandLine.scale);
         });
     }
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Logic.h"
 #include "RatingRange.h"
 
 #include <QString>
@@ -22,8 +23,10 @@ struct CommandLine {
         InvalidLevel,
         InvalidRating,
         UnknownTechnique,
+        UnknownTechniqueSet,
         ConflictingOptions,
         OptionWithoutCommand,
+        TechniquesWithoutCommand,
     };
 
     Mode mode = Mode::Game;
@@ -36,6 +39,8 @@ struct CommandLine {
     QString technique;
     // With --rate, also the pearl and diamond ratings.
     bool pearlDiamond = false;
+    // The techniques --rate and --explain use.
+    logic::Scale scale = logic::Scale::Classic;
 
     Problem problem = Problem::None;
     // The arguments the problem is about.

@@ -104,6 +104,20 @@ QString StepExplanation::techniqueName(Technique technique)
         return tr("Dynamic Forcing Chain");
     case Technique::NestedForcingChain:
         return tr("Nested Forcing Chain");
+    case Technique::TurbotFish:
+        return tr("Turbot Fish");
+    case Technique::ThreeStrongLinks:
+        return tr("Three Strong Links");
+    case Technique::FourStrongLinks:
+        return tr("Four Strong Links");
+    case Technique::WXYZWing:
+        return tr("WXYZ-Wing");
+    case Technique::VWXYZWing:
+        return tr("VWXYZ-Wing");
+    case Technique::UVWXYZWing:
+        return tr("UVWXYZ-Wing");
+    case Technique::TUVWXYZWing:
+        return tr("TUVWXYZ-Wing");
     }
     return QString();
 }
@@ -189,6 +203,10 @@ QString StepExplanation::kindOfStep(const Step &step)
         return tr("a digit's places line up across several lines");
     case logic::TechniqueFamily::Wings:
         return tr("cells of two digits pinch a digit between them");
+    case logic::TechniqueFamily::StrongLinks:
+        return tr("a digit's pairs of places link up end to end");
+    case logic::TechniqueFamily::AlmostLockedSetWings:
+        return tr("a cell of two digits and a few cells with one digit too many pinch a digit");
     case logic::TechniqueFamily::Uniqueness:
         return tr("a pattern would give the puzzle a second solution");
     case logic::TechniqueFamily::AlignedExclusion:
@@ -317,6 +335,42 @@ QString StepExplanation::reason(const Step &step)
                   "candidates and every digit two places in each house, a pattern that never "
                   "has one solution")
             .arg(cellList(step.patternCells));
+    case Technique::TurbotFish:
+    case Technique::ThreeStrongLinks:
+    case Technique::FourStrongLinks: {
+        // The houses of the links come first, then those that join them: one fewer for a
+        // chain, as many for a loop.
+        const size_t links = (step.houses.size() + 1) / 2;
+        if (step.houses.size() < 3 || digit == 0)
+            break;
+        const std::vector<House> linked(step.houses.begin(), step.houses.begin() + links);
+        const std::vector<House> joining(step.houses.begin() + links, step.houses.end());
+        if (joining.size() == links) {
+            return tr("In each of %1 the %2 has two places, or two groups of places in a line, "
+                      "linked into a loop through %3: the %2 holds every other place around it")
+                .arg(houseNames(linked))
+                .arg(digit)
+                .arg(houseNames(joining));
+        }
+        return tr("In each of %1 the %2 has two places, or two groups of places in a line, "
+                  "linked end to end through %3: one end of the chain or the other holds the %2")
+            .arg(houseNames(linked))
+            .arg(digit)
+            .arg(houseNames(joining));
+    }
+    case Technique::WXYZWing:
+    case Technique::VWXYZWing:
+    case Technique::UVWXYZWing:
+    case Technique::TUVWXYZWing: {
+        // The cells of the set come first, the cell of two digits last.
+        if (step.patternCells.size() < 4 || step.digits.size() < 4)
+            break;
+        const std::vector<int> set(step.patternCells.begin(), step.patternCells.end() - 1);
+        return tr("The cells %1 hold only the digits %2, one more than there are cells, and %3 "
+                  "holds two of them: one is among the cells only where they see %3, so it is "
+                  "in %3 or among them but not both, which leaves the other in %3 or among them")
+            .arg(cellList(set), digitList(step.digits), shortCellName(step.patternCells.back()));
+    }
     case Technique::UniqueRectangle:
         // The first two digits are the pair the pattern's cells would share.
         if (step.digits.size() < 2)
@@ -385,6 +439,15 @@ QString StepExplanation::houseName(House house)
         return tr("box %1").arg(house.index + 1);
     }
     return QString();
+}
+
+// Houses of any kind, each by its name: "row 2, column 5 and box 4".
+QString StepExplanation::houseNames(const std::vector<House> &houses)
+{
+    QStringList names;
+    for (const House &house : houses)
+        names << houseName(house);
+    return joined(names);
 }
 
 // Houses of one kind: "row 2", "rows 2 and 5".

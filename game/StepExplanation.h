@@ -41,5 +41,6 @@ private:
     static QString eliminationEffect(const logic::Step &step);
     static QString digitList(std::vector<int> digits);
     static QString houseList(const std::vector<logic::House> &houses);
+    static QString houseNames(const std::vector<logic::House> &houses);
     static QString joined(const QStringList &parts);
 };

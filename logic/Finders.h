@@ -92,6 +92,15 @@ std::optional<Step> uniqueRectangle(const CandidateGrid &grid);
 
 // Aligned pair exclusion (size 2) and aligned triplet exclusion (3).
 std::optional<Step> alignedExclusion(const CandidateGrid &grid, int size);
+// A chain of links strong links on one digit (two: skyscraper, two-string kite, turbot fish;
+// three and four: their longer kin), plain or through groups of cells, open or closed into an
+// X-loop, as Sukaku Explainer finds and rates them. Its houses are those of the links in chain
+// order, then those that join them, and for a loop the one that closes it.
+std::optional<Step> strongLinks(const CandidateGrid &grid, int links);
+// An almost locked set of setSize cells in one house and a bivalue cell whose digits it holds:
+// WXYZ-wing (3 cells), VWXYZ- (4), UVWXYZ- (5) and TUVWXYZ-wing (6).
+std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, int setSize);
+
 // The bivalue universal grave of the given type: BugPlusOne, BugType2, BugType3 or BugType4.
 std::optional<Step> bug(const CandidateGrid &grid, Technique technique);
 

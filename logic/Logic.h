@@ -85,7 +85,20 @@ enum class Technique {
     BugType4,
     AlignedPairExclusion,
     AlignedTripletExclusion,
+    // The extended scale's own techniques.
+    TurbotFish,
+    ThreeStrongLinks,
+    FourStrongLinks,
+    WXYZWing,
+    VWXYZWing,
+    UVWXYZWing,
+    TUVWXYZWing,
 };
+
+// The techniques a rating may use. The classic scale is Sudoku Explainer's own set; the
+// extended scale adds the patterns of Sukaku Explainer's default set (strong-link chains of
+// one digit and wings of a bivalue cell and an almost locked set), each at its value there.
+enum class Scale { Classic, Extended };
 
 // The name players and the command line use: lowercase words joined by hyphens
 // ("hidden-single", "x-wing"). Both hidden singles are "hidden-single".
@@ -96,6 +109,8 @@ std::vector<Technique> techniquesNamed(std::string_view name);
 double minimumRating(Technique technique);
 // True for the techniques that hold only when the puzzle has one solution.
 bool needsUniqueness(Technique technique);
+// The smallest scale that uses technique.
+Scale scaleOf(Technique technique);
 
 // What kind of reasoning a technique is. The chain families follow Sudoku Explainer's chain
 // rules: cycles and forcing chains are found by one rule, the others each by their own.
@@ -105,6 +120,10 @@ enum class TechniqueFamily {
     Subsets,
     Fish,
     Wings,
+    // Chains of strong links on one digit: skyscrapers, kites, turbot fish, X-loops.
+    StrongLinks,
+    // A bivalue cell and an almost locked set that share a restricted digit.
+    AlmostLockedSetWings,
     Uniqueness,
     AlignedExclusion,
     Chains,
@@ -194,15 +213,16 @@ struct Step {
     ChainReasoning chain;
 };
 
-// The step Sudoku Explainer would take on grid, or, with only given, the one among those
-// techniques. Nothing when no such step exists (or the grid is solved). Uniqueness techniques
-// are tried only when uniqueIsKnown is true. The techniques are tried in the order Sudoku
+// The step Sudoku Explainer would take on grid with the techniques of scale, or, with only
+// given, the one among those techniques, whatever their scale. Nothing when no such step
+// exists (or the grid is solved). Uniqueness techniques are tried only when uniqueIsKnown is
+// true. The techniques are tried in the order Sudoku
 // Explainer tries its rules and the first that finds a step gives it; consecutive techniques
 // of one family are tried together and the lowest rated step among them wins, on equal
 // ratings the one tried first. Within a technique the lowest rated step wins, then the first
 // of its scan.
 std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Technique> &only = {},
-                             bool uniqueIsKnown = false);
+                             bool uniqueIsKnown = false, Scale scale = Scale::Classic);
 
 // Applies a step's placements and eliminations.
 void apply(CandidateGrid &grid, const Step &step);
@@ -227,8 +247,8 @@ struct SolvePath {
     double diamond = 0;
 };
 
-// Solves by logic alone, stopping unsolved when no step is found. Uniqueness techniques are
-// used only when uniqueIsKnown is true.
-SolvePath solve(const CandidateGrid &grid, bool uniqueIsKnown);
+// Solves by logic alone with the techniques of scale, stopping unsolved when no step is found.
+// Uniqueness techniques are used only when uniqueIsKnown is true.
+SolvePath solve(const CandidateGrid &grid, bool uniqueIsKnown, Scale scale = Scale::Classic);
 
 } // namespace logic

@@ -26,19 +26,28 @@ bool changes(const CandidateGrid &grid, const Step &step)
 } // namespace
 
 std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Technique> &only,
-                             bool uniqueIsKnown)
+                             bool uniqueIsKnown, Scale scale)
 {
     const auto &table = techniqueTable();
+    const auto tried = [&](const TechniqueRow &row) {
+        if (only.empty())
+            return row.scale <= scale;
+        return std::find(only.begin(), only.end(), row.technique) != only.end();
+    };
     std::optional<Step> best;
     for (size_t i = 0; i < table.size(); ++i) {
         const TechniqueRow &row = table[i];
-        if ((only.empty() || std::find(only.begin(), only.end(), row.technique) != only.end()) &&
-            (!row.needsUniqueness || uniqueIsKnown)) {
+        if (!tried(row))
+            continue;
+        if (!row.needsUniqueness || uniqueIsKnown) {
             std::optional<Step> step = row.find(grid, row.technique);
             if (step && (!best || tenths(step->rating) < tenths(best->rating)))
                 best = std::move(step);
         }
-        const bool ruleEnds = i + 1 == table.size() || table[i + 1].family != row.family;
+        size_t next = i + 1;
+        while (next < table.size() && !tried(table[next]))
+            ++next;
+        const bool ruleEnds = next == table.size() || table[next].family != row.family;
         if (best && ruleEnds)
             return best;
     }
@@ -53,12 +62,12 @@ void apply(CandidateGrid &grid, const Step &step)
         grid.place(p.cell, p.digit);
 }
 
-SolvePath solve(const CandidateGrid &start, bool uniqueIsKnown)
+SolvePath solve(const CandidateGrid &start, bool uniqueIsKnown, Scale scale)
 {
     SolvePath path;
     CandidateGrid grid = start;
     while (!grid.solved()) {
-        std::optional<Step> step = findStep(grid, {}, uniqueIsKnown);
+        std::optional<Step> step = findStep(grid, {}, uniqueIsKnown, scale);
         if (!step || !changes(grid, *step))
             return path;
         apply(grid, *step);

@@ -48,6 +48,18 @@ template <int size> std::optional<Step> alignedExclusion(const CandidateGrid &gr
     return finders::alignedExclusion(grid, size);
 }
 
+template <int links> std::optional<Step> strongLinks(const CandidateGrid &grid, Technique)
+{
+    return finders::strongLinks(grid, links);
+}
+
+template <int setSize> std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, Technique)
+{
+    return finders::almostLockedSetWing(grid, setSize);
+}
+
+constexpr Scale Extended = Scale::Extended;
+
 constexpr std::array<TechniqueRow, TechniqueCount> table = {{
     {Technique::FullHouse, "full-house", 1.0, plain<finders::fullHouse>, false, Family::Singles},
     {Technique::HiddenSingleBox, "hidden-single", 1.2, hiddenSingle<true>, false, Family::Singles},
@@ -72,6 +84,8 @@ constexpr std::array<TechniqueRow, TechniqueCount> table = {{
     {Technique::NakedTriple, "naked-triple", 3.6, nakedSubset<3>, false, Family::Subsets},
     {Technique::Swordfish, "swordfish", 3.8, fish<3>, false, Family::Fish},
     {Technique::HiddenTriple, "hidden-triple", 4.0, hiddenSubset<3, false>, false, Family::Subsets},
+    {Technique::TurbotFish, "turbot-fish", 4.0, strongLinks<2>, false, Family::StrongLinks,
+     Extended},
     {Technique::XYWing, "xy-wing", 4.2, plain<finders::xyWing>, false, Family::Wings},
     {Technique::XYZWing, "xyz-wing", 4.4, plain<finders::xyzWing>, false, Family::Wings},
     {Technique::UniqueRectangle, "unique-rectangle", 4.5, plain<finders::uniqueRectangle>, true,
@@ -79,15 +93,27 @@ constexpr std::array<TechniqueRow, TechniqueCount> table = {{
     {Technique::NakedQuad, "naked-quad", 5.0, nakedSubset<4>, false, Family::Subsets},
     {Technique::Jellyfish, "jellyfish", 5.2, fish<4>, false, Family::Fish},
     {Technique::HiddenQuad, "hidden-quad", 5.4, hiddenSubset<4, false>, false, Family::Subsets},
+    {Technique::ThreeStrongLinks, "three-strong-links", 5.4, strongLinks<3>, false,
+     Family::StrongLinks, Extended},
+    {Technique::WXYZWing, "wxyz-wing", 5.5, almostLockedSetWing<3>, false,
+     Family::AlmostLockedSetWings, Extended},
     {Technique::BugPlusOne, "bug-plus-1", 5.6, finders::bug, true, Family::Uniqueness},
     {Technique::BugType2, "bug-type-2", 5.7, finders::bug, true, Family::Uniqueness},
     {Technique::BugType3, "bug-type-3", 5.8, finders::bug, true, Family::Uniqueness},
     {Technique::BugType4, "bug-type-4", 5.7, finders::bug, true, Family::Uniqueness},
+    {Technique::FourStrongLinks, "four-strong-links", 5.8, strongLinks<4>, false,
+     Family::StrongLinks, Extended},
+    {Technique::VWXYZWing, "vwxyz-wing", 6.2, almostLockedSetWing<4>, false,
+     Family::AlmostLockedSetWings, Extended},
     {Technique::AlignedPairExclusion, "aligned-pair-exclusion", 6.2, alignedExclusion<2>, false,
      Family::AlignedExclusion},
+    {Technique::UVWXYZWing, "uvwxyz-wing", 6.6, almostLockedSetWing<5>, false,
+     Family::AlmostLockedSetWings, Extended},
     {Technique::XCycle, "x-cycle", 6.5, findChainStep, false, Family::Chains},
     {Technique::XYChain, "xy-chain", 6.5, findChainStep, false, Family::Chains},
     {Technique::ForcingChain, "forcing-chain", 7.0, findChainStep, false, Family::Chains},
+    {Technique::TUVWXYZWing, "tuvwxyz-wing", 7.5, almostLockedSetWing<6>, false,
+     Family::AlmostLockedSetWings, Extended},
     {Technique::AlignedTripletExclusion, "aligned-triplet-exclusion", 7.5, alignedExclusion<3>,
      false, Family::AlignedExclusion},
     {Technique::Nishio, "nishio", 7.5, findChainStep, false, Family::Nishio},
@@ -140,6 +166,8 @@ std::vector<Technique> techniquesNamed(std::string_view name)
 double minimumRating(Technique technique) { return rowOf(technique).rating; }
 
 bool needsUniqueness(Technique technique) { return rowOf(technique).needsUniqueness; }
+
+Scale scaleOf(Technique technique) { return rowOf(technique).scale; }
 
 TechniqueFamily techniqueFamily(Technique technique) { return rowOf(technique).family; }
 

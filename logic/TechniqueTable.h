@@ -7,7 +7,7 @@
 
 namespace logic {
 
-constexpr int TechniqueCount = static_cast<int>(Technique::AlignedTripletExclusion) + 1;
+constexpr int TechniqueCount = static_cast<int>(Technique::TUVWXYZWing) + 1;
 
 // The easiest step of technique on grid, or nothing.
 using Finder = std::optional<Step> (*)(const CandidateGrid &grid, Technique technique);
@@ -22,11 +22,13 @@ struct TechniqueRow {
     Finder find;
     bool needsUniqueness;
     TechniqueFamily family;
+    Scale scale = Scale::Classic;
 };
 
-// One row per technique, in the order Sudoku Explainer tries its rules. Consecutive rows of one
-// family are one rule, tried together: the lowest rated step among them wins, as among the cycles
-// and forcing chains that Sudoku Explainer's one chain rule finds.
+// One row per technique, in the order Sudoku Explainer tries its rules; the extended scale's rows
+// stand where Sukaku Explainer tries them. Consecutive rows of one family in a scale are one
+// rule, tried together: the lowest rated step among them wins, as among the cycles and forcing
+// chains that Sudoku Explainer's one chain rule finds.
 const std::array<TechniqueRow, TechniqueCount> &techniqueTable();
 
 } // namespace logic

@@ -210,6 +210,10 @@
         <translation>„%1“ geht nur zusammen mit „%2“</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not a band of ratings (LOW-HIGH or LOW-, each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)</source>
+        <translation>„%1“ ist kein Bewertungsbereich (VON-BIS oder VON-, jeweils von 1.0 bis 12.0, zum Beispiel 6.0-7.9 oder 8.0-)</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
@@ -233,6 +237,10 @@ for an empty cell; what follows a tab is ignored.
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
                      diamond ratings (EP and ED)
+  --techniques SET   the techniques of --rate and --explain:
+                     classic (the default), Sudoku
+                     Explainer&apos;s, or extended, Sukaku
+                     Explainer&apos;s default set
   --explain [FILE]   print the steps that solve the first
                      puzzle: technique, placements,
                      eliminations and why, separated by tabs;
@@ -273,6 +281,10 @@ folgt, wird übergangen.
                      durch Tabulatoren
   --pearl-diamond    mit --rate auch die Perlen- und
                      Diamantbewertung ausgeben (EP und ED)
+  --techniques SATZ  die Techniken von --rate und --explain:
+                     classic (Vorgabe), die von Sudoku
+                     Explainer, oder extended, der Standardsatz
+                     von Sukaku Explainer
   --explain [DATEI]  gibt die Schritte aus, die das erste
                      Rätsel lösen: Technik, Platzierungen,
                      Streichungen und Begründung, getrennt
@@ -290,8 +302,12 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a band of ratings (LOW-HIGH or LOW-, each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)</source>
-        <translation>„%1“ ist kein Bewertungsbereich (VON-BIS oder VON-, jeweils von 1.0 bis 12.0, zum Beispiel 6.0-7.9 oder 8.0-)</translation>
+        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
+        <translation>unbekannter Satz von Techniken „%1“ (classic oder extended)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
+        <translation>„%1“ geht nur mit „--rate“ oder „--explain“</translation>
     </message>
 </context>
 <context>
@@ -788,6 +804,18 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <source>Between Game and Explanation</source>
         <translation>Zwischen Spiel und Erklärung</translation>
     </message>
+    <message>
+        <source>E&amp;xtended Techniques</source>
+        <translation>Erweiterte Te&amp;chniken</translation>
+    </message>
+    <message>
+        <source>Rate and explain with Sukaku Explainer&apos;s patterns too: skyscrapers, kites and other strong-link chains, and WXYZ- to TUVWXYZ-wings</source>
+        <translation>Auch mit den Mustern von Sukaku Explainer bewerten und erklären: Wolkenkratzer, Drachen und andere Ketten starker Verbindungen sowie WXYZ- bis TUVWXYZ-Wings</translation>
+    </message>
+    <message>
+        <source>This puzzle rates %1 with the extended techniques; its hardest technique is %2.</source>
+        <translation>Dieses Rätsel hat mit den erweiterten Techniken die Bewertung %1; seine schwierigste Technik ist %2.</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>
@@ -1074,6 +1102,54 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Without their extra candidates the cells %1 would leave every open cell two candidates and every digit two places in each house, a pattern that never has one solution</source>
         <translation>Ohne ihre überzähligen Kandidaten ließen die Zellen %1 jeder offenen Zelle zwei Kandidaten und jeder Ziffer zwei Plätze in jeder Zeile, Spalte und jedem Block, ein Muster, das nie genau eine Lösung hat</translation>
+    </message>
+    <message>
+        <source>Turbot Fish</source>
+        <translation>Turbot-Fisch</translation>
+    </message>
+    <message>
+        <source>Three Strong Links</source>
+        <translation>Drei starke Verbindungen</translation>
+    </message>
+    <message>
+        <source>Four Strong Links</source>
+        <translation>Vier starke Verbindungen</translation>
+    </message>
+    <message>
+        <source>WXYZ-Wing</source>
+        <translation>WXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>VWXYZ-Wing</source>
+        <translation>VWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>UVWXYZ-Wing</source>
+        <translation>UVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>TUVWXYZ-Wing</source>
+        <translation>TUVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a digit&apos;s pairs of places link up end to end</source>
+        <translation>die Platzpaare einer Ziffer schließen sich zu einer Kette zusammen</translation>
+    </message>
+    <message>
+        <source>a cell of two digits and a few cells with one digit too many pinch a digit</source>
+        <translation>ein Feld mit zwei Ziffern und einige Felder mit einer Ziffer zu viel nehmen eine Ziffer in die Zange</translation>
+    </message>
+    <message>
+        <source>In each of %1 the %2 has two places, or two groups of places in a line, linked into a loop through %3: the %2 holds every other place around it</source>
+        <translation>In jeder dieser Einheiten, %1, hat die %2 zwei Plätze oder zwei Gruppen von Plätzen in einer Linie, die über %3 zu einer Schleife verbunden sind: die %2 steht ringsum auf jedem zweiten Platz</translation>
+    </message>
+    <message>
+        <source>In each of %1 the %2 has two places, or two groups of places in a line, linked end to end through %3: one end of the chain or the other holds the %2</source>
+        <translation>In jeder dieser Einheiten, %1, hat die %2 zwei Plätze oder zwei Gruppen von Plätzen in einer Linie, die über %3 aneinandergereiht sind: das eine oder das andere Ende der Kette enthält die %2</translation>
+    </message>
+    <message>
+        <source>The cells %1 hold only the digits %2, one more than there are cells, and %3 holds two of them: one is among the cells only where they see %3, so it is in %3 or among them but not both, which leaves the other in %3 or among them</source>
+        <translation>Die Felder %1 enthalten nur die Ziffern %2, eine mehr als es Felder sind, und %3 enthält zwei davon: die eine steht unter diesen Feldern nur dort, wo sie %3 sehen, also steht sie in %3 oder unter ihnen, aber nicht in beiden, womit die andere in %3 oder unter ihnen steht</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@
         <translation>«%1» solo va con «%2»</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not a band of ratings (LOW-HIGH or LOW-, each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)</source>
+        <translation>«%1» no es un intervalo de puntuaciones (MIN-MAX o MIN-, cada una de 1.0 a 12.0, por ejemplo 6.0-7.9 u 8.0-)</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
@@ -233,6 +237,10 @@ for an empty cell; what follows a tab is ignored.
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
                      diamond ratings (EP and ED)
+  --techniques SET   the techniques of --rate and --explain:
+                     classic (the default), Sudoku
+                     Explainer&apos;s, or extended, Sukaku
+                     Explainer&apos;s default set
   --explain [FILE]   print the steps that solve the first
                      puzzle: technique, placements,
                      eliminations and why, separated by tabs;
@@ -273,6 +281,10 @@ se ignora.
                      tabuladores
   --pearl-diamond    con --rate, escribe también las
                      puntuaciones perla y diamante (EP y ED)
+  --techniques CONJ  las técnicas de --rate y --explain:
+                     classic (por defecto), las de Sudoku
+                     Explainer, o extended, el conjunto por
+                     defecto de Sukaku Explainer
   --explain [FICHERO]
                      escribe los pasos que resuelven el primer
                      sudoku: técnica, colocaciones,
@@ -291,8 +303,12 @@ incorrecta.
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a band of ratings (LOW-HIGH or LOW-, each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)</source>
-        <translation>«%1» no es un intervalo de puntuaciones (MIN-MAX o MIN-, cada una de 1.0 a 12.0, por ejemplo 6.0-7.9 u 8.0-)</translation>
+        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
+        <translation>conjunto de técnicas desconocido «%1» (classic o extended)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
+        <translation>«%1» solo va con «--rate» o «--explain»</translation>
     </message>
 </context>
 <context>
@@ -789,6 +805,18 @@ incorrecta.
         <source>Between Game and Explanation</source>
         <translation>Entre el juego y la explicación</translation>
     </message>
+    <message>
+        <source>E&amp;xtended Techniques</source>
+        <translation>Técnicas a&amp;mpliadas</translation>
+    </message>
+    <message>
+        <source>Rate and explain with Sukaku Explainer&apos;s patterns too: skyscrapers, kites and other strong-link chains, and WXYZ- to TUVWXYZ-wings</source>
+        <translation>Valorar y explicar también con los patrones de Sukaku Explainer: rascacielos, cometas y otras cadenas de enlaces fuertes, y alas WXYZ a TUVWXYZ</translation>
+    </message>
+    <message>
+        <source>This puzzle rates %1 with the extended techniques; its hardest technique is %2.</source>
+        <translation>Este sudoku tiene una dificultad de %1 con las técnicas ampliadas; su técnica más difícil es %2.</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>
@@ -1075,6 +1103,54 @@ incorrecta.
     <message>
         <source>Without their extra candidates the cells %1 would leave every open cell two candidates and every digit two places in each house, a pattern that never has one solution</source>
         <translation>Sin sus candidatos de más, las casillas %1 dejarían a cada casilla libre dos candidatos y a cada dígito dos lugares en cada fila, columna y bloque, un patrón que nunca tiene una sola solución</translation>
+    </message>
+    <message>
+        <source>Turbot Fish</source>
+        <translation>Pez rodaballo</translation>
+    </message>
+    <message>
+        <source>Three Strong Links</source>
+        <translation>Tres enlaces fuertes</translation>
+    </message>
+    <message>
+        <source>Four Strong Links</source>
+        <translation>Cuatro enlaces fuertes</translation>
+    </message>
+    <message>
+        <source>WXYZ-Wing</source>
+        <translation>WXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>VWXYZ-Wing</source>
+        <translation>VWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>UVWXYZ-Wing</source>
+        <translation>UVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>TUVWXYZ-Wing</source>
+        <translation>TUVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a digit&apos;s pairs of places link up end to end</source>
+        <translation>los pares de posiciones de una cifra se enlazan uno tras otro</translation>
+    </message>
+    <message>
+        <source>a cell of two digits and a few cells with one digit too many pinch a digit</source>
+        <translation>una casilla de dos cifras y unas casillas con una cifra de más atrapan una cifra entre ellas</translation>
+    </message>
+    <message>
+        <source>In each of %1 the %2 has two places, or two groups of places in a line, linked into a loop through %3: the %2 holds every other place around it</source>
+        <translation>En cada una de estas unidades, %1, el %2 tiene dos posiciones, o dos grupos de posiciones alineadas, enlazadas en un bucle a través de %3: el %2 ocupa una posición de cada dos a lo largo del bucle</translation>
+    </message>
+    <message>
+        <source>In each of %1 the %2 has two places, or two groups of places in a line, linked end to end through %3: one end of the chain or the other holds the %2</source>
+        <translation>En cada una de estas unidades, %1, el %2 tiene dos posiciones, o dos grupos de posiciones alineadas, enlazadas una tras otra a través de %3: uno u otro extremo de la cadena contiene el %2</translation>
+    </message>
+    <message>
+        <source>The cells %1 hold only the digits %2, one more than there are cells, and %3 holds two of them: one is among the cells only where they see %3, so it is in %3 or among them but not both, which leaves the other in %3 or among them</source>
+        <translation>Las casillas %1 solo contienen las cifras %2, una más que casillas, y %3 contiene dos de ellas: una está entre esas casillas solo donde ven %3, así que está en %3 o entre ellas pero no en ambas, lo que deja la otra en %3 o entre ellas</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,10 @@
         <translation>«&#xa0;%1&#xa0;» ne s’emploie qu’avec «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; is not a band of ratings (LOW-HIGH or LOW-, each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une plage de notes (MIN-MAX ou MIN-, chacune de 1.0 à 12.0, par exemple 6.0-7.9 ou 8.0-)</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
@@ -233,6 +237,10 @@ for an empty cell; what follows a tab is ignored.
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
                      diamond ratings (EP and ED)
+  --techniques SET   the techniques of --rate and --explain:
+                     classic (the default), Sudoku
+                     Explainer&apos;s, or extended, Sukaku
+                     Explainer&apos;s default set
   --explain [FILE]   print the steps that solve the first
                      puzzle: technique, placements,
                      eliminations and why, separated by tabs;
@@ -273,6 +281,10 @@ suit une tabulation est ignoré.
                      des tabulations
   --pearl-diamond    avec --rate, écrit aussi les notes
                      perle et diamant (EP et ED)
+  --techniques ENS   les techniques de --rate et --explain :
+                     classic (par défaut), celles de Sudoku
+                     Explainer, ou extended, l&apos;ensemble par
+                     défaut de Sukaku Explainer
   --explain [FICHIER]
                      écrit les étapes qui résolvent la première
                      grille&#xa0;: technique, placements,
@@ -291,8 +303,12 @@ commande incorrecte.
 </translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a band of ratings (LOW-HIGH or LOW-, each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas une plage de notes (MIN-MAX ou MIN-, chacune de 1.0 à 12.0, par exemple 6.0-7.9 ou 8.0-)</translation>
+        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
+        <translation>ensemble de techniques inconnu « %1 » (classic ou extended)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
+        <translation>« %1 » ne va qu&apos;avec « --rate » ou « --explain »</translation>
     </message>
 </context>
 <context>
@@ -789,6 +805,18 @@ commande incorrecte.
         <source>Between Game and Explanation</source>
         <translation>Entre le jeu et l’explication</translation>
     </message>
+    <message>
+        <source>E&amp;xtended Techniques</source>
+        <translation>Tec&amp;hniques étendues</translation>
+    </message>
+    <message>
+        <source>Rate and explain with Sukaku Explainer&apos;s patterns too: skyscrapers, kites and other strong-link chains, and WXYZ- to TUVWXYZ-wings</source>
+        <translation>Évaluer et expliquer aussi avec les motifs de Sukaku Explainer&#xa0;: gratte-ciel, cerfs-volants et autres chaînes de liens forts, et ailes WXYZ à TUVWXYZ</translation>
+    </message>
+    <message>
+        <source>This puzzle rates %1 with the extended techniques; its hardest technique is %2.</source>
+        <translation>Cette grille est notée %1 avec les techniques étendues&#xa0;; sa technique la plus difficile est %2.</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>
@@ -1075,6 +1103,54 @@ commande incorrecte.
     <message>
         <source>Without their extra candidates the cells %1 would leave every open cell two candidates and every digit two places in each house, a pattern that never has one solution</source>
         <translation>Sans leurs candidats en trop, les cases %1 laisseraient deux candidats à chaque case libre et deux places à chaque chiffre dans chaque ligne, colonne et bloc, un motif qui n’a jamais une seule solution</translation>
+    </message>
+    <message>
+        <source>Turbot Fish</source>
+        <translation>Poisson turbot</translation>
+    </message>
+    <message>
+        <source>Three Strong Links</source>
+        <translation>Trois liens forts</translation>
+    </message>
+    <message>
+        <source>Four Strong Links</source>
+        <translation>Quatre liens forts</translation>
+    </message>
+    <message>
+        <source>WXYZ-Wing</source>
+        <translation>WXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>VWXYZ-Wing</source>
+        <translation>VWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>UVWXYZ-Wing</source>
+        <translation>UVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>TUVWXYZ-Wing</source>
+        <translation>TUVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>a digit&apos;s pairs of places link up end to end</source>
+        <translation>les paires de places d&apos;un chiffre s&apos;enchaînent bout à bout</translation>
+    </message>
+    <message>
+        <source>a cell of two digits and a few cells with one digit too many pinch a digit</source>
+        <translation>une case à deux chiffres et quelques cases avec un chiffre de trop prennent un chiffre en tenaille</translation>
+    </message>
+    <message>
+        <source>In each of %1 the %2 has two places, or two groups of places in a line, linked into a loop through %3: the %2 holds every other place around it</source>
+        <translation>Dans chacun de ces lieux, %1, le %2 a deux places, ou deux groupes de places alignées, reliées en boucle par %3 : le %2 occupe une place sur deux tout autour</translation>
+    </message>
+    <message>
+        <source>In each of %1 the %2 has two places, or two groups of places in a line, linked end to end through %3: one end of the chain or the other holds the %2</source>
+        <translation>Dans chacun de ces lieux, %1, le %2 a deux places, ou deux groupes de places alignées, reliées bout à bout par %3 : l&apos;un ou l&apos;autre bout de la chaîne contient le %2</translation>
+    </message>
+    <message>
+        <source>The cells %1 hold only the digits %2, one more than there are cells, and %3 holds two of them: one is among the cells only where they see %3, so it is in %3 or among them but not both, which leaves the other in %3 or among them</source>
+        <translation>Les cases %1 ne contiennent que les chiffres %2, un de plus qu&apos;il n&apos;y a de cases, et %3 en contient deux : l&apos;un n&apos;est parmi ces cases que là où elles voient %3, il est donc dans %3 ou parmi elles mais pas les deux, ce qui laisse l&apos;autre dans %3 ou parmi elles</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "Without their extra candidates the cells r2c2 and r2c7 would leave every open "
                 "cell two candidates and every digit two places in each house, a pattern that "
                 "never has one solution, so the 4 is ruled out in row 2, column 5."},
+        Wording{"TwoStringKite",
+                step(Technique::TurbotFish,
+                     {cellAt(9, 9), cellAt(9, 1), cellAt(8, 3), cellAt(1, 3)}, {9},
+                     {row(9), column(3), box(7)}, {}, {{cellAt(1, 9), 9}}),
+                "In each of row 9 and column 3 the 9 has two places, or two groups of places in "
+                "a line, linked end to end through box 7: one end of the chain or the other "
+                "holds the 9, so the 9 is ruled out in row 1, column 9."},
+        Wording{"XLoopClosedByAThirdHouse",
+                step(Technique::ThreeStrongLinks,
+                     {cellAt(1, 1), cellAt(8, 1), cellAt(9, 3), cellAt(6, 3), cellAt(6, 9),
+                      cellAt(1, 9)},
+                     {3}, {column(1), column(3), column(9), box(7), row(6), row(1)}, {},
+                     {{cellAt(1, 5), 3}, {cellAt(9, 2), 3}}),
+                "In each of column 1, column 3 and column 9 the 3 has two places, or two groups "
+                "of places in a line, linked into a loop through box 7, row 6 and row 1: the 3 "
+                "holds every other place around it, so the 3 is ruled out in r1c5 and r9c2."},
+        Wording{"WXYZWing",
+                step(Technique::WXYZWing, {cellAt(1, 1), cellAt(1, 2), cellAt(1, 3), cellAt(4, 2)},
+                     {1, 2, 3, 4}, {}, {}, {{cellAt(4, 3), 4}}),
+                "The cells r1c1, r1c2 and r1c3 hold only the digits 1, 2, 3 and 4, one more than "
+                "there are cells, and r4c2 holds two of them: one is among the cells only where "
+                "they see r4c2, so it is in r4c2 or among them but not both, which leaves the "
+                "other in r4c2 or among them, so the 4 is ruled out in row 4, column 3."},
         Wording{"XCycle",
                 step(Technique::XCycle, {cellAt(1, 1), cellAt(1, 9), cellAt(9, 9)}, {4}, {}, {},
                      {{cellAt(9, 1), 4}}),
@@ -133,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TechniqueNameTest, EveryTechniqueHasANameOfItsOwn)
 {
     QSet<QString> names;
-    const int count = static_cast<int>(Technique::AlignedTripletExclusion) + 1;
+    const int count = static_cast<int>(Technique::TUVWXYZWing) + 1;
     for (int i = 0; i < count; ++i) {
         const QString name = StepExplanation::techniqueName(static_cast<Technique>(i));
         EXPECT_FALSE(name.isEmpty()) << i;

@@ -63,7 +63,7 @@ printf '%s\n' "$unique" "$easy" >"$work/puzzles.txt"
 expect 0 "^ovelin-sudoku ${version//./\\.}\$" '' --version
 expect 0 '^Usage: ovelin-sudoku \[OPTION\]' '' --help
 expect 0 '--version +show the version' '' -h
-for option in --solve --generate --level --rating --rate --explain --technique --help --version; do
+for option in --solve --generate --level --rating --rate --explain --technique --techniques --help --version; do
   expect 0 "^ +(-h, )?$option( |\$)" '' --help
 done
 expect 0 '^Usage: ovelin-sudoku' '' --solve --help
@@ -98,6 +98,9 @@ expect 2 '' "^ovelin-sudoku: '--solve' and '--rate' cannot be used together\$" -
 expect 2 '' "^ovelin-sudoku: '--version' and '--generate' cannot be used together\$" --version --generate 1
 expect 2 '' "^ovelin-sudoku: '--level' goes only with '--generate'\$" --solve --level hard
 expect 2 '' "^ovelin-sudoku: '--technique' goes only with '--explain'\$" --rate --technique x-wing
+expect 2 '' "^ovelin-sudoku: unknown set of techniques 'sukaku' \(classic or extended\)\$" --rate --techniques sukaku
+expect 2 '' "^ovelin-sudoku: option '--techniques' needs a value\$" --rate --techniques
+expect 2 '' "^ovelin-sudoku: '--techniques' goes only with '--rate' or '--explain'\$" --solve --techniques extended
 # Bands of ratings --rating refuses: no dash, no low end, an end off the scale, more than one
 # decimal, a comma, two dashes, the ends the wrong way round, words.
 for band in '' 6.0 -7.9 0.5-0.9 13- 6-12.5 6.05-7.9 '6,0-7,9' 6.0-7.9-8.0 7.9-6.0 hard-extreme ' 6-7'; do
@@ -186,6 +189,12 @@ stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 "^$easy${T}1\\.5${T}hid
   '^ovelin-sudoku: line 1: the puzzle has more than one solution$' --rate
 stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 '*' \
   '^ovelin-sudoku: line 3: the puzzle has no solution$' --rate
+
+# The extended techniques rate a puzzle by a WXYZ-wing where the classic ones need a chain.
+wing='..7...5......8....9...7...1.251.893...3...6....9...2.....5.3...7.......6.1.2.7.4.'
+stdin_text="$wing" expect 0 "^$wing${T}7\.2${T}xy-chain\$" '' --rate --techniques classic
+stdin_text="$wing" expect 0 "^$wing${T}5\.5${T}wxyz-wing\$" '' --rate --techniques extended
+stdin_text="$wing" expect 0 "^wxyz-wing${T}${T}r[1-9]c[1-9]<>[1-9]" '' --explain --techniques extended
 
 # Generating in a band of ratings: each puzzle rates within it.
 "$program" --generate 3 --rating 6.0-7.9 >"$work/rated.txt" 2>&1

@@ -63,6 +63,7 @@ struct CollectionCase {
     const char *name;
     const char *path;
     size_t size;
+    logic::Scale scale;
 };
 
 class CollectionTest : public testing::TestWithParam<CollectionCase>
@@ -79,17 +80,20 @@ TEST_P(CollectionTest, StepsNeverContradictTheSolution)
         ASSERT_EQ(ExactSolver::CountSolutions(puzzle.data(), 2, solution), 1);
         GridArray answer;
         std::copy(solution[0], solution[0] + 81, answer.begin());
-        const SolvePath path = logic::solve(CandidateGrid::fromPuzzle(puzzle.data()), true);
+        const SolvePath path =
+            logic::solve(CandidateGrid::fromPuzzle(puzzle.data()), true, GetParam().scale);
         EXPECT_TRUE(path.solved);
         ExpectPathSound(puzzle, answer, path);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, CollectionTest,
-                         testing::Values(CollectionCase{"Top95", TOP95_PATH, 95},
-                                         CollectionCase{"SudokuExchange", EXCHANGE_PATH, 120}),
-                         [](const testing::TestParamInfo<CollectionCase> &info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Data, CollectionTest,
+    testing::Values(CollectionCase{"Top95", TOP95_PATH, 95, logic::Scale::Classic},
+                    CollectionCase{"SudokuExchange", EXCHANGE_PATH, 120, logic::Scale::Classic},
+                    CollectionCase{"Top95Extended", TOP95_PATH, 95, logic::Scale::Extended},
+                    CollectionCase{"SudokuExchangeExtended", EXCHANGE_PATH, 120,
+                                   logic::Scale::Extended}),
+    [](const testing::TestParamInfo<CollectionCase> &info) { return info.param.name; });
 
 } // namespace

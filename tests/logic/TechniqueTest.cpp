@@ -176,6 +176,64 @@ const std::string AlignedTriplet =
     "6 2348 3458 7 1 238 249 249 45 35 1234 1345 2569 2569 23569 8 7 145 "
     "7 9 158 258 4 258 12 3 6";
 
+// States where the extended scale met its patterns on Sudoku Exchange and top95 puzzles, each
+// step the one Sukaku Explainer takes there.
+// The 9 of columns 2 and 3, joined in row 9.
+const std::string ExtendedSkyscraper =
+    "58 7 6 38 4 9 2 1 35 9 58 1 38 26 26 57 357 4 2 4 3 17 17 5 8 9 6 78 3 78 5 9 1 4 6 2 1 569 "
+    "2 67 8 4 3 57 59 4 569 59 2 67 3 579 8 1 3 2589 89 16 15 26 159 4 7 6 25 4 9 1235 7 15 35 8 "
+    "57 1 579 4 35 8 6 2 359";
+// The 9 of row 9 and column 3, joined in box 7.
+const std::string ExtendedKite =
+    "789 48 4789 5 3 1 2469 26 2479 5 6 2 7 4 9 1 8 3 179 14 3 8 6 2 49 79 5 267 5 67 9 1 4 3 26 "
+    "8 4 3 1 6 2 8 5 79 79 268 9 68 3 5 7 26 4 1 3 248 48 24 9 5 7 1 6 69 7 469 1 8 3 249 5 249 "
+    "19 124 5 24 7 6 8 3 49";
+// The 4 of box 4 and row 9, joined in column 2.
+const std::string ExtendedBoxTurbot =
+    "2 478 48 3 5 9 1 478 6 3 1 458 6 2 7 458 9 48 6 57 9 8 4 1 57 2 3 58 358 7 2 9 4 6 358 1 458 "
+    "2 6 7 1 3 9 458 48 9 34 1 5 8 6 47 347 2 1 9 2 4 7 8 3 6 5 458 6 458 9 3 2 48 1 7 7 48 3 1 6 "
+    "5 2 48 9";
+// The 6 of rows 4 and 8, that of row 4 through a group of box 6.
+const std::string ExtendedGrouped =
+    "58 7 6 38 4 9 2 1 35 9 58 1 38 26 26 57 357 4 2 4 3 17 17 5 8 9 6 678 3 78 5 9 1 46 4678 2 1 "
+    "569 2 67 8 4 3 57 59 4 5689 5789 2 67 3 5679 568 1 3 25689 4589 16 15 26 14569 46 7 56 25 45 "
+    "9 1235 7 15 3456 8 567 1 579 4 356 8 569 2 359";
+// The 9 of rows 1, 8 and 9.
+const std::string ExtendedThree =
+    "8 2 1 5 6 49 3 49 7 5 49 7 1 8 3 6 2 49 3 49 6 29 7 24 8 1 5 24 6 49 8 3 5 29 7 1 29 3 8 7 1 "
+    "29 4 5 6 7 1 5 249 49 6 29 8 3 1 7 2 3 49 8 5 6 49 49 5 3 6 2 7 1 49 8 6 8 49 49 5 1 7 3 2";
+// The 3 of columns 1, 3 and 9, closed into a loop.
+const std::string ExtendedLoop =
+    "38 1 5 7 368 4 26 23689 39 4 378 6 38 2 9 1 378 5 9 378 2 1 368 5 346 3678 48 5 4 8 23 9 7 "
+    "236 236 1 6 39 1 4 38 28 5 239 7 27 29 37 6 5 1 8 4 39 18 6 9 5 4 3 7 18 2 13 5 4 28 7 28 9 "
+    "13 6 27 238 37 9 1 6 34 5 48";
+// The 8 of four houses, one of them through a group.
+const std::string ExtendedFour =
+    "1 4 39 5 38 67 89 67 2 8 25 25 4 9 67 17 3 16 39 7 6 38 2 1 45 489 4589 279 1 4 6 578 58 3 "
+    "289 89 6 2358 358 28 14 9 45 1248 7 2579 2589 2589 278 14 3 6 1289 145 23 289 1 3789 67 4 "
+    "789 5 689 4 6 589 79 578 2 178 178 3 59 389 7 1 3568 58 2 469 4689";
+// r3c7 of 5 and 7, and three cells of column 7 and box 3.
+const std::string ExtendedWXYZ =
+    "2 478 48 3 5 9 1 78 6 3 1 58 6 2 7 458 9 48 6 57 9 8 4 1 57 2 3 58 35 7 2 9 4 6 358 1 458 2 "
+    "6 7 1 3 9 58 48 9 34 1 5 8 6 47 347 2 1 9 2 4 7 8 3 6 5 45 6 458 9 3 2 48 1 7 7 48 3 1 6 5 2 "
+    "48 9";
+// r9c3 of 2 and 5 and four cells of column 2, linked by both digits.
+const std::string ExtendedVWXYZ =
+    "37 1 5 467 9 2 8 34 36 4 369 23 168 158 1568 19 7 1236 279 679 8 1467 3 1467 149 5 126 1359 "
+    "39 6 12389 7 13589 12 1239 4 1359 2 7 1349 15 13459 6 8 13 8 349 134 1239 6 139 5 1239 7 67 "
+    "8 12 679 4 679 3 12 5 12367 5 1234 1368 128 13678 1247 124 9 1237 347 9 5 12 137 1247 6 8";
+// r5c1 of 1 and 8 and five cells of row 4.
+const std::string ExtendedUVWXYZ =
+    "79 59 6 1 479 3479 345 8 2 179 8 159 3479 2 34679 345 67 45 2 3 4 8 67 5 67 1 9 3 1259 7 259 "
+    "189 29 568 4 568 18 6 125 2345 148 234 578 9 578 89 4 59 579 6789 679 1 2 3 4 27 28 6 5 1 9 "
+    "3 78 6 179 189 2479 3 2479 478 5 1478 5 179 3 479 49 8 2 67 1467";
+// A bivalue cell and six cells of one house.
+const std::string ExtendedTUVWXYZ =
+    "1459 245 7 1356 39 8 246 245 156 14589 459 6 1457 2 1579 3 4578 158 1458 3 1258 4567 47 1567 "
+    "24678 24578 9 3489 1 289 23478 5 237 4789 6 38 345689 2459 2589 234678 1 2367 4789 345789 "
+    "358 34568 7 58 9 348 36 1 3458 2 7 59 159 125 368 125 68 38 4 15 8 3 15 67 4 29 29 67 2 6 4 "
+    "378 3789 379 5 1 378";
+
 INSTANTIATE_TEST_SUITE_P(
     Grids, TechniqueTest,
     testing::Values(
@@ -243,6 +301,37 @@ INSTANTIATE_TEST_SUITE_P(
         TechniqueCase{"XYZWing", Technique::XYZWing, "r1c1=123 r1c2=13 r4c1=23", "",
                       "r2c1<>3 r3c1<>3", 4.4},
         TechniqueCase{"XYZWingNone", Technique::XYZWing, "r1c1=123 r1c2=13 r4c1=24", "", ""},
+        TechniqueCase{"Skyscraper", Technique::TurbotFish, ExtendedSkyscraper, "",
+                      "r6c3<>9 r7c2<>9", 4.0},
+        TechniqueCase{"TwoStringKite", Technique::TurbotFish, ExtendedKite, "", "r1c9<>9", 4.1},
+        TechniqueCase{"TurbotFishThroughABox", Technique::TurbotFish, ExtendedBoxTurbot, "",
+                      "r5c8<>4", 4.1},
+        TechniqueCase{"GroupedSkyscraper", Technique::TurbotFish, ExtendedGrouped, "", "r6c8<>6",
+                      4.3},
+        TechniqueCase{"TurbotFishNone", Technique::TurbotFish, "-1c1 +1r1c1 +1r5c1", "", ""},
+        TechniqueCase{"ThreeSkyscrapers", Technique::ThreeStrongLinks, ExtendedThree, "", "r3c4<>9",
+                      5.4},
+        TechniqueCase{"XLoop", Technique::ThreeStrongLinks, ExtendedLoop, "",
+                      "r1c5<>3 r1c8<>3 r9c2<>3", 5.4},
+        TechniqueCase{"ThreeStrongLinksNone", Technique::ThreeStrongLinks,
+                      "-1c1 +1r1c1 +1r5c1 -1c2 +1r1c2 +1r6c2", "", ""},
+        TechniqueCase{"FourStrongLinks", Technique::FourStrongLinks, ExtendedFour, "", "r8c8<>8",
+                      6.1},
+        TechniqueCase{"FourStrongLinksNone", Technique::FourStrongLinks,
+                      "-1c1 +1r1c1 +1r5c1 -1c2 +1r1c2 +1r6c2", "", ""},
+        TechniqueCase{"WXYZWing", Technique::WXYZWing, ExtendedWXYZ, "", "r3c7<>7", 5.5},
+        TechniqueCase{"WXYZWingOneDigitLinked", Technique::WXYZWing,
+                      "r1c1=12 r1c2=13 r1c3=124 r4c2=34", "",
+                      "r2c2<>4 r3c2<>4 r4c3<>4 r5c3<>4 r6c3<>4", 5.6},
+        TechniqueCase{"WXYZWingNone", Technique::WXYZWing, "r1c1=12 r1c2=13 r1c3=124 r4c2=35", "",
+                      ""},
+        TechniqueCase{"VWXYZWingDoublyLinked", Technique::VWXYZWing, ExtendedVWXYZ, "",
+                      "r4c1<>3 r5c1<>3 r3c1<>7 r8c3<>1 r8c3<>2", 6.2},
+        TechniqueCase{"VWXYZWingNone", Technique::VWXYZWing,
+                      "r1c1=12 r1c2=13 r1c3=145 r1c4=25 r4c2=36", "", ""},
+        TechniqueCase{"UVWXYZWing", Technique::UVWXYZWing, ExtendedUVWXYZ, "", "r5c7<>8 r5c9<>8",
+                      6.6},
+        TechniqueCase{"TUVWXYZWing", Technique::TUVWXYZWing, ExtendedTUVWXYZ, "", "r6c5<>3", 7.5},
         TechniqueCase{"UniqueRectangleType1", Technique::UniqueRectangle,
                       Rectangle + "r4c1=12 r4c2=125", "", "r4c2<>1 r4c2<>2", 4.5},
         TechniqueCase{"UniqueRectangleType2", Technique::UniqueRectangle,
