@@ -9,6 +9,7 @@
 #include "StepMarks.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
+#include "TechniqueScale.h"
 #include "platform/DigitCell.h"
 #include "platform/Guarded.h"
 
@@ -51,7 +52,8 @@ bool readActiveBoard(ActiveBoard &board)
 StepCommands::StepCommands(TSudokuMain *frame)
     : QObject(frame), ExplainStep1(new QAction(tr("&Explain Next Step"), this)),
       ApplyStep1(new QAction(tr("&Apply Step"), this)),
-      RatePuzzle1(new QAction(tr("Ra&te Puzzle"), this)), frame(frame),
+      RatePuzzle1(new QAction(tr("Ra&te Puzzle"), this)),
+      ExtendedTechniques1(new QAction(tr("E&xtended Techniques"), this)), frame(frame),
       explanationPanel(new ExplanationPanel(frame)), marks(new StepMarks(this))
 {
     ExplainStep1->setObjectName(QStringLiteral("ExplainStep1"));
@@ -62,6 +64,17 @@ StepCommands::StepCommands(TSudokuMain *frame)
     connect(ExplainStep1, &QAction::triggered, this,
             guarded(this, &StepCommands::ExplainStep1Click));
     connect(RatePuzzle1, &QAction::triggered, this, guarded(this, &StepCommands::RatePuzzle1Click));
+    ExtendedTechniques1->setObjectName(QStringLiteral("ExtendedTechniques1"));
+    ExtendedTechniques1->setCheckable(true);
+    ExtendedTechniques1->setChecked(TechniqueScale::chosen() == logic::Scale::Extended);
+    ExtendedTechniques1->setStatusTip(
+        tr("Rate and explain with Sukaku Explainer's patterns too: skyscrapers, kites and other "
+           "strong-link chains, and WXYZ- to TUVWXYZ-wings"));
+    // The steps found so far came from the other set of techniques.
+    connect(ExtendedTechniques1, &QAction::toggled, this, [this](bool on) {
+        TechniqueScale::choose(on ? logic::Scale::Extended : logic::Scale::Classic);
+        forgetHint();
+    });
     ApplyStep1->setObjectName(QStringLiteral("ApplyStep1"));
     ApplyStep1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     connect(ApplyStep1, &QAction::triggered, this, guarded(this, &StepCommands::ApplyStep1Click));
@@ -97,7 +110,8 @@ StepCommands::StepCommands(TSudokuMain *frame)
 
 QList<QAction *> StepCommands::menuEntries() const
 {
-    return {ExplainStep1, ApplyStep1, RatePuzzle1, explanationPanel->toggleViewAction()};
+    return {ExplainStep1, ApplyStep1, RatePuzzle1, ExtendedTechniques1,
+            explanationPanel->toggleViewAction()};
 }
 
 ExplanationPanel *StepCommands::panel() const { return explanationPanel; }
@@ -166,7 +180,7 @@ bool StepCommands::findHint(GameModel *game, const QList<DigitCell *> &cells,
     if (hintFits(game, digits))
         return true;
     forgetHint();
-    const NextStep next = findNextStep(givens, digits);
+    const NextStep next = findNextStep(givens, digits, TechniqueScale::chosen());
     if (next.verdict != NextStep::Verdict::Steps) {
         explainVerdict(cells, digits, next);
         return false;
@@ -264,15 +278,22 @@ void StepCommands::RatePuzzle1Click()
     ActiveBoard board;
     if (!readActiveBoard(board))
         return;
-    explain(board.cells, ratingText(ratePuzzle(board.givens)), {}, {});
+    const logic::Scale scale = TechniqueScale::chosen();
+    explain(board.cells, ratingText(ratePuzzle(board.givens, scale), scale), {}, {});
 }
 
-QString StepCommands::ratingText(const PuzzleRating &rating)
+QString StepCommands::ratingText(const PuzzleRating &rating, logic::Scale scale)
 {
     switch (rating.verdict) {
     case PuzzleRating::Verdict::Rated:
         if (!rating.hardest)
             return tr("This puzzle is already solved: it needs no step.");
+        if (scale == logic::Scale::Extended) {
+            return tr("This puzzle rates %1 with the extended techniques; its hardest technique "
+                      "is %2.")
+                .arg(QLocale().toString(rating.rating, 'f', 1),
+                     StepExplanation::techniqueName(*rating.hardest));
+        }
         return tr("This puzzle rates %1; its hardest technique is %2.")
             .arg(QLocale().toString(rating.rating, 'f', 1),
                  StepExplanation::techniqueName(*rating.hardest));

@@ -22,7 +22,8 @@ class TSudokuMain;
 
 // The commands that reason about the active game: explain the next step from the digits on
 // its board, a little more at each press (where to look, then the technique and its pattern,
-// then the whole reasoning), apply it, and rate the puzzle by the hardest technique it needs.
+// then the whole reasoning), apply it, and rate the puzzle by the hardest technique it needs,
+// with the classic techniques or, when the player chooses, the extended ones too.
 // The explanation shows in the status bar, where screen readers hear it, and in full in the
 // frame's explanation panel; the cells it speaks of are marked on the board. Starting another
 // game or going to another window clears the panel.
@@ -33,13 +34,16 @@ class StepCommands : public QObject
 public:
     explicit StepCommands(TSudokuMain *frame);
 
-    // The menu entries, in their order: explain, apply, rate, and open or close the panel.
+    // The menu entries, in their order: explain, apply, rate, the choice of techniques, and open
+    // or close the panel.
     QList<QAction *> menuEntries() const;
     ExplanationPanel *panel() const;
 
     QAction *ExplainStep1;
     QAction *ApplyStep1;
     QAction *RatePuzzle1;
+    // Checked: rate and explain with the extended scale's techniques too.
+    QAction *ExtendedTechniques1;
 
 private:
     // The steps found for one board, and how much of the current one has been shown.
@@ -70,7 +74,7 @@ private:
     void explain(const QList<DigitCell *> &board, const QString &text, const QList<int> &pattern,
                  const QList<int> &targets, const QHash<int, uint16_t> &struckNotes = {});
     static QString wrongDigitsText(const QList<int> &cells, const int16_t board[81]);
-    static QString ratingText(const PuzzleRating &rating);
+    static QString ratingText(const PuzzleRating &rating, logic::Scale scale);
 
     TSudokuMain *frame;
     ExplanationPanel *explanationPanel;

@@ -10,7 +10,7 @@ constexpr int MostSteps = 81 * 9;
 
 } // namespace
 
-NextStep findNextStep(const int16_t givens[81], const int16_t board[81])
+NextStep findNextStep(const int16_t givens[81], const int16_t board[81], logic::Scale scale)
 {
     NextStep next;
     int16_t solutions[2][81];
@@ -43,7 +43,7 @@ NextStep findNextStep(const int16_t givens[81], const int16_t board[81])
 
     logic::CandidateGrid grid = logic::CandidateGrid::fromPuzzle(board);
     for (int i = 0; i < MostSteps; ++i) {
-        std::optional<logic::Step> step = logic::findStep(grid, {}, true);
+        std::optional<logic::Step> step = logic::findStep(grid, {}, true, scale);
         if (!step)
             break;
         logic::apply(grid, *step);

@@ -25,5 +25,6 @@ struct NextStep {
 };
 
 // givens: the puzzle's given digits; board: every digit shown (givens, revealed, confirmed
-// and typed), 0 for an empty cell.
-NextStep findNextStep(const int16_t givens[81], const int16_t board[81]);
+// and typed), 0 for an empty cell. The steps use the techniques of scale.
+NextStep findNextStep(const int16_t givens[81], const int16_t board[81],
+                      logic::Scale scale = logic::Scale::Classic);

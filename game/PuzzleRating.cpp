@@ -3,7 +3,7 @@
 #include "solver/ExactSolver.h"
 #include "solver/Grid.h"
 
-PuzzleRating ratePuzzle(const int16_t givens[81])
+PuzzleRating ratePuzzle(const int16_t givens[81], logic::Scale scale)
 {
     PuzzleRating rating;
     const int count = Grid::HasClash(givens) ? 0 : ExactSolver::CountSolutions(givens, 2);
@@ -15,7 +15,8 @@ PuzzleRating ratePuzzle(const int16_t givens[81])
         rating.verdict = PuzzleRating::Verdict::ManySolutions;
         return rating;
     }
-    const logic::SolvePath path = logic::solve(logic::CandidateGrid::fromPuzzle(givens), true);
+    const logic::SolvePath path =
+        logic::solve(logic::CandidateGrid::fromPuzzle(givens), true, scale);
     if (!path.solved)
         return rating;
     rating.verdict = PuzzleRating::Verdict::Rated;

@@ -6,7 +6,7 @@
 #include <optional>
 
 // How hard a puzzle is: the rating of the hardest step on the path that always takes the
-// easiest step, on the Sudoku Explainer scale.
+// easiest step, on the Sudoku Explainer scale, classic or extended.
 struct PuzzleRating {
     enum class Verdict { Rated, NoSolution, ManySolutions, Unsolved };
 
@@ -17,4 +17,4 @@ struct PuzzleRating {
 };
 
 // givens: the puzzle's given digits, 0 for an empty cell.
-PuzzleRating ratePuzzle(const int16_t givens[81]);
+PuzzleRating ratePuzzle(const int16_t givens[81], logic::Scale scale = logic::Scale::Classic);

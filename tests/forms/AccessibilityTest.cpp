@@ -175,8 +175,8 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
               QStringList({"New", "Resume Last Games", "Open Game…", "Save Game As…", "Exit"}));
     EXPECT_EQ(itemNames(SudokuMain->Game1),
               QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "New by Difficulty…",
-                           "Explain Next Step", "Apply Step", "Rate Puzzle", "Explanation Panel",
-                           "Notes", "Fill In Candidates", "Clear Notes",
+                           "Explain Next Step", "Apply Step", "Rate Puzzle", "Extended Techniques",
+                           "Explanation Panel", "Notes", "Fill In Candidates", "Clear Notes",
                            "Remove Notes When Placing", "Highlight Same Digits", "Statistics..."}));
     EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
     EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));
@@ -196,8 +196,8 @@ TEST_F(AccessibilityTest, SwitchesInTheGameMenuReadAsCheckedOrNot)
         EXPECT_EQ(item->parent()->object(), SudokuMain->Game1);
         items.insert(item->text(QAccessible::Name), item);
     }
-    const QStringList switches = {"Explanation Panel", "Notes", "Remove Notes When Placing",
-                                  "Highlight Same Digits"};
+    const QStringList switches = {"Extended Techniques", "Explanation Panel", "Notes",
+                                  "Remove Notes When Placing", "Highlight Same Digits"};
     for (const QString &name : switches) {
         ASSERT_TRUE(items.contains(name)) << name.toStdString();
         EXPECT_EQ(items[name]->role(), QAccessible::CheckBox) << name.toStdString();

@@ -38,6 +38,11 @@ const char PointingFirst[] =
 const char XCycleNinth[] =
     "060501090100090053900007000040800070000000508081705030000050200000000000076008000";
 
+// The twelfth puzzle of the Sudoku Exchange bank's diabolical file: a WXYZ-wing at 5.5 is the
+// hardest step it needs on the extended scale; the classic scale needs a chain at 7.2 instead.
+const char WXYZWingHardest[] =
+    "007000500000080000900070001025108930003000600009000200000503000700000006010207040";
+
 QString accessibleDescription(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -530,6 +535,31 @@ TEST_F(ExplainStepTest, AGeneratedPuzzleIsRatedByTheStepsItsGivensNeed)
     ASSERT_TRUE(match.hasMatch()) << panel()->explanation().toStdString();
     EXPECT_EQ(match.captured(1), QString::number(path.rating, 'f', 1));
     EXPECT_FALSE(match.captured(2).isEmpty());
+}
+
+// The extended techniques are the player's choice in the Game menu, off at first: then the
+// rating says which scale it is on, and the steps explained and applied use them.
+TEST_F(ExplainStepTest, TheExtendedTechniquesAreChosenInTheGameMenu)
+{
+    QAction *choice = menuAction("ExtendedTechniques1");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->isCheckable());
+    EXPECT_FALSE(choice->isChecked());
+    enterPuzzle(WXYZWingHardest);
+    pressOnFrame(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(statusText(), "This puzzle rates 7.2; its hardest technique is XY-Chain.");
+
+    chooseFromGameMenu("ExtendedTechniques1");
+    EXPECT_TRUE(choice->isChecked());
+    pressOnFrame(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(statusText(), "This puzzle rates 5.5 with the extended techniques; its hardest "
+                            "technique is WXYZ-Wing.");
+    // The game steps from the digits on the board, which keeps no eliminations: the wing comes
+    // later than on the command line's path, but it comes.
+    for (int applied = 0; applied < 80 && !statusText().contains("one more than there are cells");
+         ++applied)
+        pressOnFrame(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(statusText().startsWith("Applied: The cells")) << statusText().toStdString();
 }
 
 // The program as a Spanish-speaking player starts it.
