@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs our benchmark and qqwing side by side on the same machine and prints the ratios:
 # Hard generation against qqwing's generator, counting solutions against qqwing's
-# counting solver on qqwing's own puzzles and on the top95 collection, rating against
-# qqwing's solving. The two sides take turns, several runs each, and every figure is the
-# median of its runs, since one run on a shared machine can be far off.
+# counting solver on qqwing's own puzzles and on the top95 collection, rating (on the
+# classic and the extended scale) against qqwing's solving. The two sides take turns,
+# several runs each, and every figure is the median of its runs, since one run on a shared
+# machine can be far off.
 #
 #   bench/compare-qqwing.sh [PUZZLES] [RUNS]
 set -euo pipefail
@@ -65,6 +66,8 @@ for run in $(seq "$runs"); do
   record rate_hard "$(per_item_ms "$count" sh -c "$program --rate $work/hard.txt > /dev/null 2>&1 || true")"
   record qq_hard "$(per_item_ms "$count" sh -c "qqwing --solve --one-line < $work/hard.txt > /dev/null")"
   record rate_top95 "$(per_item_ms 95 sh -c "$program --rate $top95 > /dev/null 2>&1 || true")"
+  record rate_hard_extended "$(per_item_ms "$count" sh -c "$program --rate --techniques extended $work/hard.txt > /dev/null 2>&1 || true")"
+  record rate_top95_extended "$(per_item_ms 95 sh -c "$program --rate --techniques extended $top95 > /dev/null 2>&1 || true")"
   record qq_solve_top95 "$(per_item_ms 95 sh -c "qqwing --solve --one-line < $top95 > /dev/null")"
 done
 
@@ -89,3 +92,5 @@ compare "Counting solutions, top95" count_top95 qq_top95
 printf '%-44s %12s\n' "Boards without a place for a digit, worst" "$(median worst_board)"
 compare "--rate against --solve, $count Hard puzzles" rate_hard qq_hard
 compare "--rate against --solve, top95" rate_top95 qq_solve_top95
+compare "--rate --techniques extended, $count Hard" rate_hard_extended qq_hard
+compare "--rate --techniques extended, top95" rate_top95_extended qq_solve_top95

@@ -16,8 +16,11 @@ using houses::tables;
 
 namespace {
 
+// The largest set Sukaku Explainer's default set uses, that of the TUVWXYZ-wing.
+constexpr int MostSetCells = 6;
+
 struct Wing {
-    int set[6];
+    int set[MostSetCells];
     int setSize;
     int bivalue;
 };
@@ -34,7 +37,7 @@ int holders(const CandidateGrid &grid, const Wing &wing, int digit, int cells[])
 
 bool restricted(const CandidateGrid &grid, const Wing &wing, int digit)
 {
-    int cells[6];
+    int cells[MostSetCells];
     const int count = holders(grid, wing, digit, cells);
     for (int i = 0; i < count; ++i)
         if (!houses::sees(cells[i], wing.bivalue))
@@ -54,7 +57,7 @@ bool inSet(const Wing &wing, int cell)
 // and the bivalue cell too when withBivalue; returns how many.
 int eliminate(const CandidateGrid &grid, const Wing &wing, int digit, bool withBivalue, Step &step)
 {
-    int cells[7];
+    int cells[MostSetCells + 1];
     int count = holders(grid, wing, digit, cells);
     if (withBivalue)
         cells[count++] = wing.bivalue;
@@ -190,18 +193,19 @@ void tryBivalueCells(const CandidateGrid &grid, Wing &wing, unsigned setDigits, 
     }
 }
 
-// Grows the set by cells of larger numbers that see every cell chosen so far; a clique of the
-// grid lies in one house.
+// Grows the set by cells of larger numbers that see every cell chosen so far, in number order;
+// a clique of the grid lies in one house. Peers are listed in number order.
 void growSet(const CandidateGrid &grid, Wing &wing, int chosen, unsigned digits, BestWing &best)
 {
-    if (chosen == wing.setSize) {
+    if (chosen == wing.setSize || chosen == MostSetCells) {
         if (houses::bitCount(digits) == wing.setSize + 1)
             tryBivalueCells(grid, wing, digits, best);
         return;
     }
-    for (int cell = wing.set[chosen - 1] + 1; cell < 81; ++cell) {
+    for (int cell : tables.peers[wing.set[0]]) {
         const unsigned candidates = grid.candidates(cell);
-        if (grid.isPlaced(cell) || houses::bitCount(candidates) < 2 ||
+        if (cell <= wing.set[chosen - 1] || grid.isPlaced(cell) ||
+            houses::bitCount(candidates) < 2 ||
             houses::bitCount(digits | candidates) > wing.setSize + 1)
             continue;
         bool seesAll = true;
@@ -218,6 +222,8 @@ void growSet(const CandidateGrid &grid, Wing &wing, int chosen, unsigned digits,
 
 std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, int setSize)
 {
+    if (setSize < 3 || setSize > MostSetCells)
+        return std::nullopt;
     BestWing best;
     Wing wing{{}, setSize, -1};
     for (int first = 0; first < 81; ++first) {

@@ -21,24 +21,6 @@ constexpr int houseOf(int kind, int index)
     return kind == BoxLink ? 18 + index : kind == RowLink ? index : 9 + index;
 }
 
-// One end of a strong link: a cell, or a group of up to three cells of one line in one house.
-struct Node {
-    int cells[3];
-    int count;
-};
-
-// Two places for the digit in a house, or two groups that hold all of them. A house may give a
-// second link over the same places (a two by two square in a box, read by rows or by columns).
-struct Link {
-    int kind;
-    int index;
-    int house;
-    bool grouped;
-    Node ends[2];
-    // The digit's places in the house: links of one chain hold none of them in common.
-    uint16_t places;
-};
-
 // 81 cells as bits.
 struct CellBits {
     uint64_t low = 0;
@@ -54,14 +36,54 @@ struct CellBits {
     {
         return cell < 64 ? (low >> cell & 1) != 0 : (high >> (cell - 64) & 1) != 0;
     }
+    bool overlaps(const CellBits &other) const
+    {
+        return (low & other.low) != 0 || (high & other.high) != 0;
+    }
+    void addAll(const CellBits &other)
+    {
+        low |= other.low;
+        high |= other.high;
+    }
 };
+
+// One end of a strong link: a cell, or a group of up to three cells of one line in one house.
+struct Node {
+    int cells[3];
+    int count;
+    // The houses that hold every cell of the node, as bits by house number.
+    uint32_t houses;
+};
+
+// Two places for the digit in a house, or two groups that hold all of them. A house may give a
+// second link over the same places (a two by two square in a box, read by rows or by columns).
+struct Link {
+    int kind;
+    int index;
+    int house;
+    bool grouped;
+    Node ends[2];
+    // The digit's places in the house: links of one chain hold none of them in common.
+    CellBits places;
+};
+
+void addCell(Node &node, int cell)
+{
+    node.cells[node.count++] = cell;
+    uint32_t housesOfCell = 0;
+    for (int h : tables.of[cell])
+        housesOfCell |= 1u << h;
+    node.houses &= housesOfCell;
+}
+
+constexpr Node EmptyNode{{-1, -1, -1}, 0, (1u << houses::Count) - 1};
 
 Node nodeOf(int house, uint16_t places)
 {
-    Node node{{-1, -1, -1}, 0};
+    Node node = EmptyNode;
     for (int k = 0; k < 9; ++k)
         if (places >> k & 1)
-            node.cells[node.count++] = tables.cells[house][k];
+            addCell(node, tables.cells[house][k]);
     return node;
 }
 
@@ -134,10 +156,15 @@ void addGroupedBoxLinks(Link link, uint16_t places, std::vector<Link> &links)
         link.ends[0] = nodeOf(link.house, first | heart);
         link.ends[1] = nodeOf(link.house, second | heart);
         links.push_back(link);
-        // Four places in two rows and two columns are also two columns.
+        // Four places in two rows and two columns split both ways.
         if (shape > 8 && count == 4 && sameLine(link.ends[0].cells[0], link.ends[1].cells[0]) &&
             sameLine(link.ends[0].cells[1], link.ends[1].cells[1])) {
-            std::swap(link.ends[0].cells[1], link.ends[1].cells[0]);
+            const Node split[2] = {link.ends[0], link.ends[1]};
+            for (int side = 0; side < 2; ++side) {
+                link.ends[side] = EmptyNode;
+                addCell(link.ends[side], split[0].cells[side]);
+                addCell(link.ends[side], split[1].cells[side]);
+            }
             links.push_back(link);
         }
         return;
@@ -173,7 +200,10 @@ std::vector<Link> linksOf(const CandidateGrid &grid, int digit, int kind)
         const int house = houseOf(kind, index);
         const uint16_t places = grid.places(house, digit);
         const int count = houses::bitCount(places);
-        Link link{kind, index, house, false, {}, places};
+        Link link{kind, index, house, false, {}, {}};
+        for (int k = 0; k < 9; ++k)
+            if (places >> k & 1)
+                link.places.add(tables.cells[house][k]);
         if (count == 2) {
             link.ends[0] = nodeOf(house, places & uint16_t(-places));
             link.ends[1] = nodeOf(house, places & uint16_t(places - 1));
@@ -194,20 +224,14 @@ std::vector<Link> linksOf(const CandidateGrid &grid, int digit, int kind)
 // The house two nodes share, trying columns, rows and boxes in turn; -1 for none.
 int sharedHouse(const Node &a, const Node &b)
 {
-    const int first = a.cells[0];
-    for (int kind = 0; kind < 3; ++kind) {
-        const int house = kind == 0   ? tables.of[first][1]
-                          : kind == 1 ? tables.of[first][0]
-                                      : tables.of[first][2];
-        bool shared = true;
-        for (int i = 1; i < a.count && shared; ++i)
-            shared = houses::inHouse(a.cells[i], house);
-        for (int i = 0; i < b.count && shared; ++i)
-            shared = houses::inHouse(b.cells[i], house);
-        if (shared)
-            return house;
-    }
-    return -1;
+    constexpr uint32_t Rows = 0x1FF;
+    constexpr uint32_t Columns = Rows << 9;
+    const uint32_t shared = a.houses & b.houses;
+    if (shared & Columns)
+        return __builtin_ctz(shared & Columns);
+    if (shared & Rows)
+        return __builtin_ctz(shared & Rows);
+    return shared ? __builtin_ctz(shared) : -1;
 }
 
 bool seesAll(int cell, const Node &node)
@@ -287,6 +311,8 @@ struct Chain {
     const Link *links[MostLinks];
     int size;
     int digit;
+    // The chain's rating in tenths should any of its links be grouped.
+    long groupedTenths;
 };
 
 // The best step so far and the keys that rank it.
@@ -299,25 +325,27 @@ struct BestChain {
 
 // Rated as Sukaku Explainer rates it: a base value by the number of links, +0.3 with any
 // group, else +0.2 for links in boxes, rows and columns, +0.1 for two of those kinds.
-double chainRating(const Chain &chain, bool grouped)
+double chainRating(const int kinds[], int size, bool grouped)
 {
     static constexpr double base[MostLinks + 1] = {0, 0, 4.0, 5.4, 5.8};
     bool box = false;
     bool row = false;
     bool column = false;
-    for (int i = 0; i < chain.size; ++i) {
-        box = box || chain.links[i]->kind == BoxLink;
-        row = row || chain.links[i]->kind == RowLink;
-        column = column || chain.links[i]->kind == ColumnLink;
+    for (int i = 0; i < size; ++i) {
+        box = box || kinds[i] == BoxLink;
+        row = row || kinds[i] == RowLink;
+        column = column || kinds[i] == ColumnLink;
     }
     if (grouped)
-        return base[chain.size] + 0.3;
+        return base[size] + 0.3;
     if (box && row && column)
-        return base[chain.size] + 0.2;
+        return base[size] + 0.2;
     if (box || (row && column))
-        return base[chain.size] + 0.1;
-    return base[chain.size];
+        return base[size] + 0.1;
+    return base[size];
 }
+
+long tenthsOf(double rating) { return std::lround(rating * 10); }
 
 Technique chainTechnique(int links)
 {
@@ -326,11 +354,19 @@ Technique chainTechnique(int links)
                         : Technique::FourStrongLinks;
 }
 
+// What ranks a set of links before its orders are tried: its rating and how many of its links
+// are grouped.
+struct SetRank {
+    double rating;
+    long tenths;
+    int groupedLinks;
+};
+
 // One order of the chain's links (order) and the end each starts from (from): a step when the
 // ends join and something is eliminated. A closed chain, an X-loop, is taken from its first
 // house only, once per direction.
-void tryOrder(const CandidateGrid &grid, const Chain &chain, const int order[], const int from[],
-              bool firstHouseLeads, BestChain &best)
+void tryOrder(const CandidateGrid &grid, const Chain &chain, const SetRank &rank, const int order[],
+              const int from[], bool firstHouseLeads, BestChain &best)
 {
     const int size = chain.size;
     int weakHouses[MostLinks - 1];
@@ -357,21 +393,12 @@ void tryOrder(const CandidateGrid &grid, const Chain &chain, const int order[], 
             for (int cell : tables.cells[weakHouses[w]])
                 excluded.add(cell);
 
-    bool grouped = false;
-    int groupedLinks = 0;
     int kinds[MostLinks];
-    for (int i = 0; i < size; ++i) {
-        grouped = grouped || chain.links[i]->grouped;
-        groupedLinks += chain.links[i]->grouped ? 1 : 0;
+    for (int i = 0; i < size; ++i)
         kinds[i] = chain.links[order[i]]->kind;
-    }
-    const double rating = chainRating(chain, grouped);
-    const long tenths = std::lround(rating * 10);
-    if (best.step && tenths > best.tenths)
-        return;
 
     Step step = startStep(chainTechnique(size));
-    step.rating = rating;
+    step.rating = rank.rating;
     int reach = eliminateSeenByBoth(grid, chain.digit, start, finish, excluded, step);
     if (loop)
         for (int w = 0; w + 1 < size; ++w)
@@ -380,9 +407,9 @@ void tryOrder(const CandidateGrid &grid, const Chain &chain, const int order[], 
                                     chain.links[order[w + 1]]->ends[from[w + 1]], excluded, step);
     if (step.eliminations.empty())
         return;
-    const std::string key = char('0' + groupedLinks) + kindsKey(kinds, size);
-    if (best.step &&
-        (tenths == best.tenths && (reach < best.reach || (reach == best.reach && key >= best.key))))
+    const std::string key = char('0' + rank.groupedLinks) + kindsKey(kinds, size);
+    if (best.step && (rank.tenths == best.tenths &&
+                      (reach < best.reach || (reach == best.reach && key >= best.key))))
         return;
 
     step.digits = {chain.digit};
@@ -398,7 +425,7 @@ void tryOrder(const CandidateGrid &grid, const Chain &chain, const int order[], 
     if (loop)
         step.houses.push_back(houses::house(closingHouse));
     best.step = std::move(step);
-    best.tenths = tenths;
+    best.tenths = rank.tenths;
     best.reach = reach;
     best.key = key;
 }
@@ -419,11 +446,52 @@ int houseNumber(const Link &link)
     return (link.kind == BoxLink ? 0 : link.kind == RowLink ? 10 : 20) + link.index;
 }
 
+bool joins(const Link &a, const Link &b)
+{
+    for (const Node &x : a.ends)
+        for (const Node &y : b.ends)
+            if (x.houses & y.houses)
+                return true;
+    return false;
+}
+
+// Whether one chain could run through all size links, given which pairs join: they are
+// connected.
+bool connected(const bool (&joined)[MostLinks][MostLinks], int size)
+{
+    unsigned reached = 1;
+    for (int round = 1; round < size; ++round)
+        for (int i = 0; i < size; ++i)
+            for (int j = 0; j < size; ++j)
+                if ((reached >> i & 1) && joined[i][j])
+                    reached |= 1u << j;
+    return reached == (1u << size) - 1;
+}
+
 // Every order of the chosen links, in the order of Heap's countdown permutations, and every
-// choice of ends, the last link's varying fastest.
+// choice of ends, the last link's varying fastest. The set's rating does not hang on the
+// order: a set rated above the best step so far, or whose links cannot all join, is passed
+// over, and so is an order in which a link cannot join the next.
 void tryOrders(const CandidateGrid &grid, const Chain &chain, BestChain &best)
 {
     const int size = chain.size;
+    SetRank rank{0, 0, 0};
+    int kinds[MostLinks] = {};
+    for (int i = 0; i < size; ++i) {
+        rank.groupedLinks += chain.links[i]->grouped ? 1 : 0;
+        kinds[i] = chain.links[i]->kind;
+    }
+    rank.rating = chainRating(kinds, size, rank.groupedLinks > 0);
+    rank.tenths = tenthsOf(rank.rating);
+    if (best.step && rank.tenths > best.tenths)
+        return;
+    // Which links have ends in a common house: an order must join each to the next.
+    bool joined[MostLinks][MostLinks];
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j)
+            joined[i][j] = i != j && joins(*chain.links[i], *chain.links[j]);
+    if (!connected(joined, size))
+        return;
     int firstHouse = 0;
     for (int i = 1; i < size; ++i)
         if (houseNumber(*chain.links[i]) < houseNumber(*chain.links[firstHouse]))
@@ -436,11 +504,14 @@ void tryOrders(const CandidateGrid &grid, const Chain &chain, BestChain &best)
     const auto tryEnds = [&] {
         if (!readsForward(order, size))
             return;
+        for (int i = 0; i + 1 < size; ++i)
+            if (!joined[order[i]][order[i + 1]])
+                return;
         for (int ends = 0; ends < 1 << size; ++ends) {
             int from[MostLinks];
             for (int i = 0; i < size; ++i)
                 from[i] = ends >> (size - 1 - i) & 1;
-            tryOrder(grid, chain, order, from, order[0] == firstHouse, best);
+            tryOrder(grid, chain, rank, order, from, order[0] == firstHouse, best);
         }
     };
     tryEnds();
@@ -470,19 +541,13 @@ void chooseLinks(const CandidateGrid &grid, const std::vector<Link> (&byKind)[3]
     const int kind = kinds[slot];
     const bool sameKind = slot > 0 && kinds[slot - 1] == kind;
     for (const Link &link : byKind[kind]) {
-        if (sameKind && link.index <= previousIndex)
+        if ((sameKind && link.index <= previousIndex) ||
+            (link.grouped && best.step && chain.groupedTenths > best.tenths))
             continue;
-        bool overlaps = false;
+        if (used.overlaps(link.places))
+            continue;
         CellBits now = used;
-        for (int k = 0; k < 9; ++k) {
-            if (!(link.places >> k & 1))
-                continue;
-            const int cell = tables.cells[link.house][k];
-            overlaps = overlaps || used.has(cell);
-            now.add(cell);
-        }
-        if (overlaps)
-            continue;
+        now.addAll(link.places);
         chain.links[slot] = &link;
         chooseLinks(grid, byKind, kinds, chain, slot + 1, link.index, now, best);
     }
@@ -499,12 +564,16 @@ std::optional<Step> strongLinks(const CandidateGrid &grid, int links)
         for (int kind = 0; kind < 3; ++kind)
             byDigit[digit - 1][kind] = linksOf(grid, digit, kind);
     BestChain best;
-    // The kinds of the links, in ascending order, the last slot's kind varying slowest.
+    // The kinds of the links, in ascending order, the last slot's kind varying slowest. Kinds
+    // that rate above the best step so far, even without a group, are passed over.
     int kinds[MostLinks];
     const auto eachKinds = [&](auto &&self, int slot, int highest) -> void {
         if (slot < 0) {
+            if (best.step && tenthsOf(chainRating(kinds, links, false)) > best.tenths)
+                return;
+            const long groupedTenths = tenthsOf(chainRating(kinds, links, true));
             for (int digit = 1; digit <= 9; ++digit) {
-                Chain chain{{}, links, digit};
+                Chain chain{{}, links, digit, groupedTenths};
                 chooseLinks(grid, byDigit[digit - 1], kinds, chain, 0, -1, CellBits{}, best);
             }
             return;
