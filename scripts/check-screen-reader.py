@@ -252,6 +252,10 @@ def play(log_path, steps_path, patience):
     # last items, the sixth of which is Notes.
     keys("alt+g", "Up", "Up", "Up", "Up", "Up", "Up")
     walk.wait_for_speech(walk.steps[-1][1], ["Notes check box not checked."])
+    walk.step("the extended techniques in the Game menu")
+    # Past the explanation panel's switch, the choice of techniques.
+    keys("Up", "Up")
+    walk.wait_for_speech(walk.steps[-1][1], ["Extended Techniques check box not checked."])
     # The first Escape closes the menu and leaves the menu bar on Game, the second gives the
     # keys back to New.
     keys("Escape", "Escape")
@@ -332,6 +336,8 @@ def expectations(facts):
     return {
         "Tab onto New": (["New push button."], []),
         "a switch in the Game menu": (["Notes check box not checked."], []),
+        "the extended techniques in the Game menu": (
+            ["Extended Techniques check box not checked."], []),
         "to a given": ([place_name(given) + " read only text.", "%d." % given_digit, "given."],
                        []),
         "to an empty cell": ([place_name(typed) + " text.", "empty."], []),
