@@ -179,17 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TechniqueNameTest, PlayersNamesAreKnown)
 {
     for (const char *name :
-         {"full-house",   "hidden-single",    "naked-single", "pointing",    "claiming",
-          "naked-pair",   "naked-triple",     "naked-quad",   "hidden-pair", "hidden-triple",
-          "hidden-quad",  "x-wing",           "swordfish",    "jellyfish",   "xy-wing",
-          "xyz-wing",     "unique-rectangle", "bug-plus-1",   "x-cycle",     "xy-chain",
-          "forcing-chain"})
+         {"full-house",    "hidden-single",    "naked-single", "pointing",    "claiming",
+          "naked-pair",    "naked-triple",     "naked-quad",   "hidden-pair", "hidden-triple",
+          "hidden-quad",   "x-wing",           "swordfish",    "jellyfish",   "xy-wing",
+          "xyz-wing",      "unique-rectangle", "bug-plus-1",   "x-cycle",     "xy-chain",
+          "forcing-chain", "turbot-fish",      "wxyz-wing"})
         EXPECT_FALSE(logic::techniquesNamed(name).empty()) << name;
 }
 
 TEST(TechniqueNameTest, EveryTechniqueHasALowercaseHyphenatedName)
 {
-    for (int t = 0; t <= static_cast<int>(Technique::NestedForcingChain); ++t) {
+    for (int t = 0; t <= static_cast<int>(Technique::TUVWXYZWing); ++t) {
         const std::string name = logic::techniqueName(static_cast<Technique>(t));
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"),
