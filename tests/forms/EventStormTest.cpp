@@ -346,7 +346,7 @@ void EventStormTest::closeModalBox()
     if (!modal)
         return;
     if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-        dialog->selectFile(chosenFile);
+        typeFileName(dialog, chosenFile);
         // Accepting may ask before replacing a file, in a box this closer must answer: so
         // the dialog is accepted after this call, not within it.
         QMetaObject::invokeMethod(

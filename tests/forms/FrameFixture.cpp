@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -73,6 +74,15 @@ void FrameFixture::click(QWidget *button)
 }
 
 void FrameFixture::typeInto(DigitCell *cell, char key) { QTest::keyClick(cell, key); }
+
+// Not selectFile: it leaves the name field as it is once the field has the focus, and the
+// dialog would then be accepted on the name it had, or on none.
+void FrameFixture::typeFileName(QFileDialog *dialog, const QString &name)
+{
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(name);
+}
 
 void FrameFixture::pointAt(QWidget *widget)
 {

@@ -8,6 +8,7 @@
 #include "engine/Sudokuclassunit.h"
 #include "platform/DigitCell.h"
 
+#include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
@@ -46,6 +47,8 @@ protected:
     // Points at the button, as a player would, and clicks it.
     static void click(QWidget *button);
     static void typeInto(DigitCell *cell, char key);
+    // Writes the name into a file dialog's name field, as a player types it.
+    static void typeFileName(QFileDialog *dialog, const QString &name);
     // Moves the pointer onto the widget and lets the program take up its hint.
     static void pointAt(QWidget *widget);
     static void letQueueRunEmpty();

@@ -67,7 +67,7 @@ protected:
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 if (!nameFilter.isEmpty())
                     dialog->selectNameFilter(nameFilter);
-                dialog->selectFile(fileName);
+                typeFileName(dialog, fileName);
                 // As the Open or Save button does: the dialog checks the name first.
                 static_cast<QDialog *>(dialog)->accept();
             } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
