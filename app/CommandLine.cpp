@@ -3,6 +3,7 @@
 #include "BatchCommands.h"
 #include "ConsoleText.h"
 #include "Level.h"
+#include "PuzzleBatch.h"
 #include "RatedGeneration.h"
 #include "Translations.h"
 
@@ -332,6 +333,7 @@ int refuse(const CommandLine &commandLine)
 
 int runCommand(const CommandLine &commandLine)
 {
+    const std::string file = commandLine.file.toLocal8Bit().toStdString();
     switch (commandLine.mode) {
     case CommandLine::Mode::Game:
         break;
@@ -343,17 +345,20 @@ int runCommand(const CommandLine &commandLine)
                                                   QLatin1String(PROGRAM_VERSION)));
         return 0;
     case CommandLine::Mode::Solve:
-        return readPuzzles(commandLine.file, solvePuzzles);
+        return readPuzzles(file, inPlayersLanguage, [](std::istream &input) {
+            return solvePuzzles(input, inPlayersLanguage);
+        });
     case CommandLine::Mode::Generate:
         if (commandLine.rating)
             return generateRatedPuzzles(commandLine.count, *commandLine.rating);
         return generatePuzzles(commandLine.count, commandLine.level);
     case CommandLine::Mode::Rate:
-        return readPuzzles(commandLine.file, [&commandLine](std::istream &input) {
-            return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale);
+        return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
+            return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale,
+                               inPlayersLanguage);
         });
     case CommandLine::Mode::Explain:
-        return readPuzzles(commandLine.file, [&commandLine](std::istream &input) {
+        return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
             return explainPuzzle(input, commandLine.technique.toStdString(), commandLine.scale);
         });
     }
@@ -404,5 +409,5 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     if (commandLine.problem != CommandLine::Problem::None)
         return refuse(commandLine);
     const int status = runCommand(commandLine);
-    return finishOutput() ? status : 1;
+    return finishOutput(inPlayersLanguage) ? status : 1;
 }

@@ -2,32 +2,18 @@
 
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-const char ConsoleProgramName[] = "ovelin-sudoku";
-
-void printOutput(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+std::string inPlayersLanguage(const CatalogueText &text, const std::vector<std::string> &arguments)
+{
+    QString message = QCoreApplication::translate(text.context, text.source);
+    // One call for all arguments, so that an argument holding "%2" stays as it is.
+    if (arguments.size() == 1)
+        message = message.arg(QString::fromLocal8Bit(arguments[0]));
+    else if (arguments.size() == 2)
+        message =
+            message.arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(arguments[1]));
+    return message.toLocal8Bit().toStdString();
+}
 
 void printOutput(const QString &text) { printOutput(text.toLocal8Bit().toStdString()); }
 
-void printError(const QString &message)
-{
-    const QString line = QStringLiteral("%1: %2\n").arg(QLatin1String(ConsoleProgramName), message);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-}
-
-bool finishOutput()
-{
-    errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return true;
-    // An error met by an earlier flush leaves no errno behind; the stream only knows it failed.
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
-    printError(
-        QCoreApplication::translate("ConsoleText", "cannot write the output: %1").arg(reason));
-    return false;
-}
-
-bool outputFailed() { return std::ferror(stdout) != 0; }
+void printError(const QString &message) { printError(message.toLocal8Bit().toStdString()); }

@@ -1,12 +1,15 @@
 #pragma once
 
-// The program a player starts holds no Qt: it hands the arguments to the command line, a
-// module on Qt Core alone that it loads only when there are arguments, or replaces itself
-// with the game's program. Both are found from this program's own file, never from the
-// arguments or the environment.
+// The program a player starts holds no Qt: it hands the arguments to the plain commands, a
+// module without Qt that answers the commonest ones, then to the command line, a module on Qt
+// Core alone, both loaded only when there are arguments, or replaces itself with the game's
+// program. All are found from this program's own file, never from the arguments or the
+// environment.
 
 // What the command line's module answers when the arguments ask for no command.
 constexpr int StartTheGame = -1;
+// What the plain commands answer when they leave the arguments to the command line's module.
+constexpr int NotAPlainCommand = -2;
 
 // Runs the command the arguments ask for and returns its exit status, or StartTheGame.
 int runCommandLineModule(int argc, char *argv[]);

@@ -124,6 +124,17 @@ for call in "--version:command line" ":game"; do
   fi
 done
 
+# Without the plain commands, the command line's module answers the commands they answer.
+mkdir -p "$work/partial/bin" "$work/partial/libexec/ovelin-sudoku"
+cp "$program" "$work/partial/bin/"
+cp "$(dirname "$program")/../libexec/ovelin-sudoku/libovelin-sudoku-commands.so" \
+  "$work/partial/libexec/ovelin-sudoku/"
+whole_program=$program
+program="$work/partial/bin/$(basename "$whole_program")"
+stdin_text="$unique" expect 0 "^$unique_solution${T}1\$" '' --solve
+stdin_text="$easy" expect 0 "^$easy${T}1\\.5${T}hidden-single\$" '' --rate
+program=$whole_program
+
 # Qt's own options go on to the game, which is still running when it is stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 "$program" -platform offscreen -session 1234 \
   -style Fusion --reverse >/dev/null 2>"$work/game.txt"
@@ -189,6 +200,10 @@ stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 "^$easy${T}1\\.5${T}hid
   '^ovelin-sudoku: line 1: the puzzle has more than one solution$' --rate
 stdin_text="$empty"$'\n'"$easy"$'\n'"$clashing" expect 1 '*' \
   '^ovelin-sudoku: line 3: the puzzle has no solution$' --rate
+desktop_language=LANGUAGE=fr stdin_text="$clashing" expect 1 '' '^ovelin-sudoku: ligne 1.{1,2}: la grille' --rate
+# A file's name is said as it was typed, whatever it holds.
+expect 1 '' "^ovelin-sudoku: cannot read 'no%2such': " --solve no%2such
+desktop_language=LANGUAGE=fr expect 1 '' "^ovelin-sudoku: impossible de lire .*no%2such.*: " --solve no%2such
 
 # The extended techniques rate a puzzle by a WXYZ-wing where the classic ones need a chain.
 wing='..7...5......8....9...7...1.251.893...3...6....9...2.....5.3...7.......6.1.2.7.4.'

@@ -157,8 +157,9 @@ TEST_P(CatalogueTest, TranslatesEveryTextOfTheSourcesAndNoOther)
 
     QProcess lupdate;
     QStringList arguments = QString::fromUtf8(TRANSLATED_SOURCES).split(QLatin1Char(','));
-    arguments << QStringLiteral("-locations") << QStringLiteral("none") << QStringLiteral("-ts")
-              << copy;
+    arguments << QStringLiteral("-locations") << QStringLiteral("none")
+              << QStringLiteral("-tr-function-alias") << QStringLiteral(TRANSLATION_FUNCTION_ALIAS)
+              << QStringLiteral("-ts") << copy;
     lupdate.start(QStringLiteral(LUPDATE), arguments);
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ConsoleOutput.h"
+#include "PuzzleText.h"
+#include "logic/Logic.h"
+
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+
+// The batch commands that read puzzles a line each, without Qt: solving and rating, and the
+// reading of lines that explaining shares. Messages are worded by the caller's wording, in
+// the player's language.
+
+// A line longer than this holds no puzzle, and is not kept in memory to be told so.
+constexpr std::size_t LongestLine = 1024;
+
+enum class LineRead { Line, TooLong, End };
+
+// Reads the next line of input into line, without its line break. A line longer than
+// LongestLine is given up at once; with skipRest its rest is read past without being kept,
+// so that the line after it can be read.
+LineRead readLine(std::istream &input, std::string &line, bool skipRest);
+bool isBlank(std::string_view line);
+// What the commands print can be read back: a puzzle is the first field of its line, and the
+// rating or count after a tab is not part of it.
+std::string_view firstField(std::string_view line);
+
+// Reports on standard error that line number could not be answered, and why.
+void reportLine(int number, const std::string &reason, const Wording &wording);
+std::string tooLongText(const Wording &wording);
+
+// The number of solutions, 2 standing for any number above one, and in solution the first
+// one found. Clashing givens have none.
+int countSolutions(const PuzzleText::Grid &puzzle, PuzzleText::Grid &solution);
+
+// Runs command on the puzzles of file, or of standard input when file is empty or "-". A
+// puzzle is the first field of its line, up to a tab, blanks around it ignored; a line
+// longer than 1024 characters is refused without being kept.
+int readPuzzles(const std::string &file, const Wording &wording,
+                const std::function<int(std::istream &)> &command);
+
+// Each puzzle's solution (the puzzle itself when it has none), a tab and 0, 1 or many.
+int solvePuzzles(std::istream &input, const Wording &wording);
+// Each puzzle, a tab, its rating on scale with one decimal, a tab and its hardest technique;
+// with withPearlAndDiamond, a tab and the pearl and diamond ratings after them.
+int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scale,
+                const Wording &wording);
