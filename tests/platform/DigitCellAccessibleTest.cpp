@@ -175,7 +175,10 @@ protected:
         cell.show();
         cell.activateWindow();
         cell.setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+        // A tip hides when its window is activated or gets the focus: both must have come
+        // before F1, which a loaded machine's display server may deliver late.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&cell));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return cell.hasFocus(); }));
     }
 
     void TearDown() override { QToolTip::hideText(); }
