@@ -32,6 +32,8 @@ QUIET_SECONDS = 3.0
 QUIET_LIMIT = 60
 # How long Orca may take to say what a step makes it say.
 SPEECH_LIMIT = 90
+# How long a menu may take to open once its key is pressed.
+MENU_LIMIT = 10
 
 
 def fail(message):
@@ -136,6 +138,36 @@ def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
         time.sleep(0.15)
+
+
+def menu_open():
+    """True while a window of the game's other than its frame, such as a menu, is on the
+    screen: the frame's title starts with the program's name, the others have none of theirs."""
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^ovelin-sudoku$"],
+                             capture_output=True, text=True).stdout.split()
+    for window in windows:
+        title = subprocess.run(["xdotool", "getwindowname", window],
+                               capture_output=True, text=True).stdout
+        if not title.startswith("Ovelin Sudoku"):
+            return True
+    return False
+
+
+def open_game_menu():
+    """Opens the Game menu with Alt+G. On a loaded machine the key can be lost on its way
+    through the screen reader, and the arrows meant for the menu would then move the focus
+    from New to the level: so the menu must be seen open, and the key is pressed again if
+    it is not."""
+    for _ in range(3):
+        keys("alt+g")
+        deadline = time.monotonic() + MENU_LIMIT
+        while time.monotonic() < deadline:
+            if menu_open():
+                return
+            time.sleep(0.3)
+        # Leaves the menu bar, in case the key got only as far as Alt.
+        keys("Escape")
+    fail("Alt+G never opened the Game menu")
 
 
 def wait_until_quiet(log_path):
@@ -248,9 +280,10 @@ def play(log_path, steps_path, patience):
     walk.step("Tab onto New")
     keys("Tab")
     walk.step("a switch in the Game menu")
+    open_game_menu()
     # The menu opens on its first enabled command; upwards from there it wraps round to its
     # last items, the sixth of which is Notes.
-    keys("alt+g", "Up", "Up", "Up", "Up", "Up", "Up")
+    keys("Up", "Up", "Up", "Up", "Up", "Up")
     walk.wait_for_speech(walk.steps[-1][1], ["Notes check box not checked."])
     walk.step("the extended techniques in the Game menu")
     # Past the explanation panel's switch, the choice of techniques.
