@@ -1,6 +1,7 @@
 #include "Finders.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <string>
 
@@ -21,31 +22,8 @@ constexpr int houseOf(int kind, int index)
     return kind == BoxLink ? 18 + index : kind == RowLink ? index : 9 + index;
 }
 
-// 81 cells as bits.
-struct CellBits {
-    uint64_t low = 0;
-    uint32_t high = 0;
-    void add(int cell)
-    {
-        if (cell < 64)
-            low |= uint64_t{1} << cell;
-        else
-            high |= uint32_t{1} << (cell - 64);
-    }
-    bool has(int cell) const
-    {
-        return cell < 64 ? (low >> cell & 1) != 0 : (high >> (cell - 64) & 1) != 0;
-    }
-    bool overlaps(const CellBits &other) const
-    {
-        return (low & other.low) != 0 || (high & other.high) != 0;
-    }
-    void addAll(const CellBits &other)
-    {
-        low |= other.low;
-        high |= other.high;
-    }
-};
+// 81 cells as bits, by cell number.
+using CellBits = std::bitset<81>;
 
 // One end of a strong link: a cell, or a group of up to three cells of one line in one house.
 struct Node {
@@ -203,7 +181,7 @@ std::vector<Link> linksOf(const CandidateGrid &grid, int digit, int kind)
         Link link{kind, index, house, false, {}, {}};
         for (int k = 0; k < 9; ++k)
             if (places >> k & 1)
-                link.places.add(tables.cells[house][k]);
+                link.places.set(tables.cells[house][k]);
         if (count == 2) {
             link.ends[0] = nodeOf(house, places & uint16_t(-places));
             link.ends[1] = nodeOf(house, places & uint16_t(places - 1));
@@ -249,7 +227,7 @@ int eliminateSeenByBoth(const CandidateGrid &grid, int digit, const Node &a, con
 {
     int count = 0;
     for (int cell : tables.peers[a.cells[0]]) {
-        if (grid.isPlaced(cell) || !grid.has(cell, digit) || excluded.has(cell) ||
+        if (grid.isPlaced(cell) || !grid.has(cell, digit) || excluded.test(cell) ||
             !seesAll(cell, a) || !seesAll(cell, b))
             continue;
         bool known = false;
@@ -387,11 +365,11 @@ void tryOrder(const CandidateGrid &grid, const Chain &chain, const SetRank &rank
     CellBits excluded;
     for (int i = 0; i < size; ++i)
         for (int cell : tables.cells[chain.links[i]->house])
-            excluded.add(cell);
+            excluded.set(cell);
     if (!loop)
         for (int w = 0; w + 1 < size; ++w)
             for (int cell : tables.cells[weakHouses[w]])
-                excluded.add(cell);
+                excluded.set(cell);
 
     int kinds[MostLinks];
     for (int i = 0; i < size; ++i)
@@ -544,12 +522,10 @@ void chooseLinks(const CandidateGrid &grid, const std::vector<Link> (&byKind)[3]
         if ((sameKind && link.index <= previousIndex) ||
             (link.grouped && best.step && chain.groupedTenths > best.tenths))
             continue;
-        if (used.overlaps(link.places))
+        if ((used & link.places).any())
             continue;
-        CellBits now = used;
-        now.addAll(link.places);
         chain.links[slot] = &link;
-        chooseLinks(grid, byKind, kinds, chain, slot + 1, link.index, now, best);
+        chooseLinks(grid, byKind, kinds, chain, slot + 1, link.index, used | link.places, best);
     }
 }
 

@@ -178,6 +178,8 @@ const std::string AlignedTriplet =
 
 // States where the extended scale met its patterns on Sudoku Exchange and top95 puzzles, each
 // step the one Sukaku Explainer takes there.
+// Two links of the 1, in columns 1 and 2, that share row 1: no chain of three or four links.
+const std::string TwoColumnLinks = "-1c1 +1r1c1 +1r5c1 -1c2 +1r1c2 +1r6c2";
 // The 9 of columns 2 and 3, joined in row 9.
 const std::string ExtendedSkyscraper =
     "58 7 6 38 4 9 2 1 35 9 58 1 38 26 26 57 357 4 2 4 3 17 17 5 8 9 6 78 3 78 5 9 1 4 6 2 1 569 "
@@ -313,12 +315,10 @@ INSTANTIATE_TEST_SUITE_P(
                       5.4},
         TechniqueCase{"XLoop", Technique::ThreeStrongLinks, ExtendedLoop, "",
                       "r1c5<>3 r1c8<>3 r9c2<>3", 5.4},
-        TechniqueCase{"ThreeStrongLinksNone", Technique::ThreeStrongLinks,
-                      "-1c1 +1r1c1 +1r5c1 -1c2 +1r1c2 +1r6c2", "", ""},
+        TechniqueCase{"ThreeStrongLinksNone", Technique::ThreeStrongLinks, TwoColumnLinks, "", ""},
         TechniqueCase{"FourStrongLinks", Technique::FourStrongLinks, ExtendedFour, "", "r8c8<>8",
                       6.1},
-        TechniqueCase{"FourStrongLinksNone", Technique::FourStrongLinks,
-                      "-1c1 +1r1c1 +1r5c1 -1c2 +1r1c2 +1r6c2", "", ""},
+        TechniqueCase{"FourStrongLinksNone", Technique::FourStrongLinks, TwoColumnLinks, "", ""},
         TechniqueCase{"WXYZWing", Technique::WXYZWing, ExtendedWXYZ, "", "r3c7<>7", 5.5},
         TechniqueCase{"WXYZWingOneDigitLinked", Technique::WXYZWing,
                       "r1c1=12 r1c2=13 r1c3=124 r4c2=34", "",
