@@ -100,7 +100,7 @@ std::optional<GridToExplain> readFirstPuzzle(std::istream &input)
             return std::nullopt;
         }
         if (read == LineRead::TooLong) {
-            reportLine(number, QString::fromLocal8Bit(tooLongText(inPlayersLanguage)));
+            reportLine(number, tooLongText(inPlayersLanguage), inPlayersLanguage);
             return std::nullopt;
         }
         if (!isBlank(line))
@@ -124,7 +124,7 @@ std::optional<GridToExplain> readFirstPuzzle(std::istream &input)
         printError(QCoreApplication::translate("BatchCommands", "not a candidate grid: %1")
                        .arg(QString::fromStdString(error)));
     else
-        reportLine(number, QString::fromStdString(reading.error));
+        reportLine(number, reading.error, inPlayersLanguage);
     return std::nullopt;
 }
 
