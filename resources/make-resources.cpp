@@ -3,6 +3,8 @@
 // Everything is computed from fixed numbers, so running it again gives the
 // same files.
 
+#include "ProgramIcon.h"
+
 #include <QColor>
 #include <QDataStream>
 #include <QDir>
@@ -20,57 +22,11 @@
 
 namespace {
 
-const QRgb IconGreen = qRgb(0x60, 0xEA, 0xA5);
-const QRgb IconWhite = qRgb(0xFF, 0xFF, 0xFF);
-
-// The icon's nine squares at one size. The 48-pixel design has 3-pixel margins and gaps
-// and 12-pixel squares; every other size keeps that 3:12 proportion on whole pixels, so
-// no edge is blurred.
-struct IconGeometry {
-    int margin;
-    int gap;
-    int square;
-};
-
-IconGeometry iconGeometry(int size)
-{
-    const int square = size / 4;
-    const int rest = size - 3 * square;
-    const int gap = std::max(1, int(std::lround(rest / 4.0)));
-    return {(rest - 2 * gap) / 2, gap, square};
-}
-
-bool writeIcon(const QString &path, int size)
-{
-    const IconGeometry shape = iconGeometry(size);
-
-    // A full 256-entry palette, as the icon was drawn in 256 colours; only
-    // the first two entries are used.
-    QVector<QRgb> palette(256, qRgb(0, 0, 0));
-    palette[0] = IconGreen;
-    palette[1] = IconWhite;
-
-    QImage icon(size, size, QImage::Format_Indexed8);
-    icon.setColorTable(palette);
-    icon.fill(0);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const int left = shape.margin + column * (shape.square + shape.gap);
-            const int top = shape.margin + row * (shape.square + shape.gap);
-            for (int y = top; y < top + shape.square; ++y) {
-                for (int x = left; x < left + shape.square; ++x)
-                    icon.setPixel(x, y, 1);
-            }
-        }
-    }
-    return icon.save(path, "PNG");
-}
-
 // The 48-pixel design as a drawing, for desktops that scale icons themselves.
 bool writeScalableIcon(const QString &path)
 {
     const int size = 48;
-    const IconGeometry shape = iconGeometry(size);
+    const IconSquares shape = iconSquares(size);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
@@ -92,14 +48,14 @@ bool writeScalableIcon(const QString &path)
     return out.status() == QTextStream::Ok;
 }
 
-// Every size the program and the desktop show the icon at; 96 serves a 48-pixel picture
-// on a screen that doubles every pixel.
+// The desktop's copies of the icon the program draws for itself.
 bool writeIcons(const QDir &folder)
 {
     if (!folder.mkpath(QStringLiteral("icons")))
         return false;
-    for (const int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
-        if (!writeIcon(folder.filePath(QStringLiteral("icons/%1.png").arg(size)), size))
+    for (const int size : ProgramIconSizes) {
+        const QString path = folder.filePath(QStringLiteral("icons/%1.png").arg(size));
+        if (!programIconImage(size).save(path, "PNG"))
             return false;
     }
     return writeScalableIcon(folder.filePath(QStringLiteral("icons/icon.svg")));
