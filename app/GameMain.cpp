@@ -1,3 +1,4 @@
+#include "BackgroundPicture.h"
 #include "ProgramIcon.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // of start-up.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ErrorBoxApplication app(argc, argv);
+    startDecodingBackground();
     installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
     app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
@@ -29,7 +31,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(APPLICATION_ID));
     // The smallest size at once, for the title bar and the game windows' menus; the others,
-    // which take a part of start-up to decode and send, once the window shows.
+    // which take a part of start-up to send to the display, once the window shows.
     app.setWindowIcon(programIcon(16));
     installFontSubstitutes();
 

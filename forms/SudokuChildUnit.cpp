@@ -1,5 +1,6 @@
 #include "SudokuChildUnit.h"
 
+#include "BackgroundPicture.h"
 #include "CellAppearance.h"
 #include "DesignedLook.h"
 #include "Fanfare.h"
@@ -564,7 +565,7 @@ void TSudokuChild::setDesignedLook()
     SombraShape->setPenColor(DesignGray);
     SombraShape->setPenWidth(0);
 
-    Image1->setPicture(QPixmap(QStringLiteral(":/background.jpg")));
+    Image1->setPicture(backgroundPicture());
 
     Label4->setFont(designedFont(QStringLiteral("Elephant"), 32, true, true));
     QPalette productPalette = Label4->palette();

@@ -4,13 +4,13 @@
 
 StretchedPicture::StretchedPicture(QWidget *parent) : QWidget(parent) {}
 
-void StretchedPicture::setPicture(const QPixmap &picture)
+void StretchedPicture::setPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
 }
 
-QPixmap StretchedPicture::picture() const { return m_picture; }
+QImage StretchedPicture::picture() const { return m_picture; }
 
 void StretchedPicture::paintEvent(QPaintEvent *)
 {
@@ -18,5 +18,5 @@ void StretchedPicture::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
+    painter.drawImage(rect(), m_picture);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 // A picture scaled to fill the whole widget, whatever its proportions.
@@ -11,13 +11,12 @@ class StretchedPicture : public QWidget
 public:
     explicit StretchedPicture(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
-    QPixmap picture() const;
+    void setPicture(const QImage &picture);
+    QImage picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
 };
-

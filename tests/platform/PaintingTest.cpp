@@ -102,7 +102,7 @@ TEST(Shape, PenWidthZeroDrawsAOnePixelOutline)
 
 TEST(StretchedPicture, FillsTheWholeWidget)
 {
-    QPixmap picture(4, 3);
+    QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     StretchedPicture view;
     view.resize(592, 406);
