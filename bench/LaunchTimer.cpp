@@ -7,7 +7,8 @@
 // (with no window manager, a program's own top-level windows are the root's children, and
 // Qt names its process on them); the program is then ended. exit: until the program ends by itself.
 // INPUT becomes each run's standard input. Each COMMAND is one argument, its words separated by
-// spaces.
+// spaces. Last comes each program's time against the one before it, as the median of the
+// runs' ratios.
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -170,6 +171,14 @@ int main(int argc, char **argv)
     }
     for (size_t c = 0; c < commands.size(); ++c)
         std::printf("%8.2f ms  %s\n", median(times[c]), argv[4 + c]);
+    // Each program against the one launched just before it, run by run: the two ran moments
+    // apart, so a machine that gets busier or quieter between runs weighs on both of a pair.
+    for (size_t c = 1; c < commands.size(); ++c) {
+        std::vector<double> ratios;
+        for (int run = 0; run < runs; ++run)
+            ratios.push_back(times[c][run] / times[c - 1][run]);
+        std::printf("%8.2f x   %s against %s\n", median(ratios), argv[4 + c], argv[3 + c]);
+    }
     if (display.connection)
         xcb_disconnect(display.connection);
     return 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What one call of a batch command costs as a process, against qqwing's: the version, and one
-# puzzle solved, from launch to exit, the programs taking turns, the median of each.
+# puzzle solved, from launch to exit, the programs taking turns, the median of each, and the
+# median of the runs' ratios.
 #
 #   bench/compare-command-line.sh [RUNS]
 set -euo pipefail
@@ -16,5 +17,4 @@ echo "Launch to exit, median of $runs runs each:"
 build/bench/launch_timer "$runs" exit "$work/puzzle" \
   "qqwing --version" "build/app/ovelin-sudoku --version" \
   "qqwing --solve" "build/app/ovelin-sudoku --solve" | tee "$work/medians"
-awk 'NR % 2 == 1 { theirs = $1 } NR % 2 == 0 { printf "ratio %s: %.2f\n", $NF, $1 / theirs }' \
-  "$work/medians"
+awk '$2 == "x" && $3 ~ /ovelin-sudoku$/ { printf "ratio %s: %.2f\n", $4, $1 }' "$work/medians"

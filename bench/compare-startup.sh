@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's start-up against a bare Qt MDI program (bench/BareMdiWindow.cpp): the time from
-# launch to the first window on the screen, the two taking turns, the median of each.
+# launch to the first window on the screen, the two taking turns, the median of each, and the
+# median of the runs' ratios.
 # Runs on an X server of its own with no window manager, so nothing but the programs
 # themselves decides when a window is mapped, with a session bus as on a desktop, and with
 # empty settings and kept games.
@@ -26,4 +27,4 @@ export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 echo "Launch to first window, median of $runs runs each:"
 dbus-run-session -- build/bench/launch_timer "$runs" window /dev/null \
   build/bench/bare_mdi_window build/app/ovelin-sudoku | tee "$work/medians"
-awk 'NR == 1 { bare = $1 } NR == 2 { printf "ratio: %.2f\n", $1 / bare }' "$work/medians"
+awk '$2 == "x" { printf "ratio: %.2f\n", $1 }' "$work/medians"
