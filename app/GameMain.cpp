@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     // of start-up.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     ErrorBoxApplication app(argc, argv);
-    startDecodingBackground();
+    const BackgroundDecoding backgroundDecoding;
     installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
     app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));

@@ -14,9 +14,15 @@ std::future<QImage> &decodingBackground()
 
 } // namespace
 
-void startDecodingBackground()
+BackgroundDecoding::BackgroundDecoding()
 {
     decodingBackground() = std::async(std::launch::async, decodeBackground);
+}
+
+BackgroundDecoding::~BackgroundDecoding()
+{
+    if (decodingBackground().valid())
+        decodingBackground().wait();
 }
 
 QImage backgroundPicture()

@@ -88,6 +88,7 @@ TEST_F(StartupTest, PlacesTheBoardButtonsAndPanelsAsDesigned)
         left += 96;
     }
     EXPECT_EQ(firstGame->Image1->geometry(), firstGame->rect());
+    EXPECT_EQ(firstGame->Image1->picture(), QImage(QStringLiteral(":/background.jpg")));
 }
 
 TEST_F(StartupTest, GivesTheButtonsTheirShortHintsAsTooltips)
