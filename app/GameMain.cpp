@@ -4,10 +4,9 @@
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
 #include "Translations.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/ErrorBoxApplication.h"
 #include "platform/Fonts.h"
-
-#include <QTimer>
 
 #include <exception>
 
@@ -30,8 +29,8 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("ovelin-sudoku"));
     // Lets the desktop match the windows to the menu entry and its icon.
     app.setDesktopFileName(QStringLiteral(APPLICATION_ID));
-    // The smallest size at once, for the title bar and the game windows' menus; the others,
-    // which take a part of start-up to send to the display, once the window shows.
+    // The smallest size at once, for the title bar and the game windows' menus; the others
+    // once the frame has painted.
     app.setWindowIcon(programIcon(16));
     installFontSubstitutes();
 
@@ -41,7 +40,9 @@ int main(int argc, char *argv[])
         SudokuMain = new TSudokuMain;
         SudokuMain->createGameWindow();
         SudokuMain->show();
-        QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(programIcon()); });
+        // Sending the other sizes to the display takes as long as the first paint, which
+        // would wait for them.
+        new AfterFirstPaint(SudokuMain, [&app] { app.setWindowIcon(programIcon()); });
         app.exec();
     } catch (const std::exception &error) {
         app.showErrorBox(QString::fromLocal8Bit(error.what()));
