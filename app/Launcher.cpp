@@ -40,12 +40,9 @@ int cannotLoad(const char *reason)
 
 using Run = int (*)(int, char *[]);
 
-// The entry named entry of the module at relative, or nothing when it cannot be loaded.
-Run loadEntry(const char *relative, const char *entry)
+// The entry named entry of the module at path, or nothing, with dlerror() saying why.
+Run loadEntry(const char *path, const char *entry)
 {
-    char path[PATH_MAX];
-    if (!pathFromThisProgram(relative, path))
-        return nullptr;
     void *module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
     return module ? reinterpret_cast<Run>(dlsym(module, entry)) : nullptr;
 }
@@ -55,16 +52,17 @@ Run loadEntry(const char *relative, const char *entry)
 // The plain commands only spare time: without them, the command line's module answers all.
 int runCommandLineModule(int argc, char *argv[])
 {
-    if (const Run plain = loadEntry(PLAIN_COMMANDS_MODULE, "runPlainCommandLine")) {
-        const int status = plain(argc, argv);
-        if (status != NotAPlainCommand)
-            return status;
-    }
     char path[PATH_MAX];
+    if (pathFromThisProgram(PLAIN_COMMANDS_MODULE, path)) {
+        if (const Run plain = loadEntry(path, "runPlainCommandLine")) {
+            const int status = plain(argc, argv);
+            if (status != NotAPlainCommand)
+                return status;
+        }
+    }
     if (!pathFromThisProgram(COMMAND_LINE_MODULE, path))
         return cannotStart("command line", COMMAND_LINE_MODULE, "path too long");
-    void *module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
-    const auto run = module ? reinterpret_cast<Run>(dlsym(module, "runCommandLine")) : nullptr;
+    const Run run = loadEntry(path, "runCommandLine");
     if (!run)
         return cannotLoad(dlerror());
     return run(argc, argv);
