@@ -1,5 +1,6 @@
 #include "StepCommands.h"
 
+#include "CellName.h"
 #include "ExplanationPanel.h"
 #include "GameModel.h"
 #include "GameTable.h"
@@ -325,11 +326,11 @@ QString StepCommands::wrongDigitsText(const QList<int> &cells, const int16_t boa
         return tr("The %1 in %2 is not the solution's digit: take it out before asking for "
                   "the next step.")
             .arg(board[cells.front()])
-            .arg(StepExplanation::cellName(cells.front()));
+            .arg(cellName(cells.front()));
     }
     QStringList digits;
     for (int cell : cells)
-        digits << tr("the %1 in %2").arg(board[cell]).arg(StepExplanation::cellName(cell));
+        digits << tr("the %1 in %2").arg(board[cell]).arg(cellName(cell));
     return tr("These digits are not the solution's: %1. Take them out before asking for the "
               "next step.")
         .arg(digits.join(QStringLiteral("; ")));

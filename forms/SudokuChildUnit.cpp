@@ -2,6 +2,7 @@
 
 #include "BackgroundPicture.h"
 #include "CellAppearance.h"
+#include "CellName.h"
 #include "DesignedLook.h"
 #include "Fanfare.h"
 #include "GameStep.h"
@@ -389,7 +390,7 @@ void TSudokuChild::announceWalk(GameModel::Walk walk, const QString &step,
     QStringList changes;
     for (int cell : digitCells + noteCells) {
         const GameState::Cell &now = game->state().cells[cell];
-        const QString place = tr("row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+        const QString place = cellName(cell);
         QStringList notes;
         for (int digit = 1; digit <= 9; ++digit) {
             if (now.notes >> (digit - 1) & 1)
@@ -650,6 +651,10 @@ void TSudokuChild::setKeyboardAccess()
         for (int col = 0; col < 9; ++col) {
             DigitCell *cell = designedCell(row, col);
             cell->setPlace(row, col);
+            // A name stands first in what a screen reader says, so it starts as a sentence.
+            QString place = cellName(row * 9 + col);
+            place[0] = place[0].toUpper();
+            cell->setAccessibleName(place);
             cells << cell;
         }
     }

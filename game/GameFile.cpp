@@ -1,5 +1,6 @@
 #include "GameFile.h"
 
+#include "CellName.h"
 #include "solver/ExactSolver.h"
 #include "solver/Grid.h"
 
@@ -62,12 +63,6 @@ QString notesText(uint16_t notes)
             text += QChar(u'0' + digit);
     }
     return text;
-}
-
-// Cells are named for the player as on the board, from row 1, column 1.
-QString placeOf(int index)
-{
-    return GameFile::tr("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
 }
 
 // Reads the fields of a game one by one; the first fault it meets becomes the reason the
@@ -165,7 +160,7 @@ public:
             if (digit < u'0' || digit > u'9') {
                 error =
                     GameFile::tr("The field \"%1\" holds \"%2\" at %3, not a digit from 0 to 9.")
-                        .arg(key, digit, placeOf(index));
+                        .arg(key, digit, cellName(index));
                 return false;
             }
             to[index] = static_cast<int16_t>(digit.unicode() - u'0');
@@ -251,7 +246,7 @@ QString consistencyFault(const GameState &state)
         const GameState::Cell &cell = state.cells[index];
         const bool fixedDigit = cell.kind == CellKind::Given || cell.kind == CellKind::Confirmed;
         if (fixedDigit && (cell.digit == 0 || state.board[index] != cell.digit))
-            return GameFile::tr("The board does not match its cell at %1.").arg(placeOf(index));
+            return GameFile::tr("The board does not match its cell at %1.").arg(cellName(index));
     }
     for (int index = 0; index < 81; ++index) {
         if (state.cells[index].kind != CellKind::Given)
@@ -260,7 +255,7 @@ QString consistencyFault(const GameState &state)
             if (state.cells[other].kind == CellKind::Given &&
                 state.cells[other].digit == state.cells[index].digit && arePeers(index, other))
                 return GameFile::tr("The givens at %1 and at %2 clash.")
-                    .arg(placeOf(index), placeOf(other));
+                    .arg(cellName(index), cellName(other));
         }
     }
     for (int index = 0; index < 81; ++index) {
@@ -271,7 +266,7 @@ QString consistencyFault(const GameState &state)
         const bool shownDiffers = (cell.kind == CellKind::Revealed && cell.digit != solution) ||
                                   (cell.kind == CellKind::Confirmed && cell.digit != solution);
         if (boardDiffers || shownDiffers)
-            return GameFile::tr("The solution does not match the board at %1.").arg(placeOf(index));
+            return GameFile::tr("The solution does not match the board at %1.").arg(cellName(index));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "PuzzleExchange.h"
 
+#include "CellName.h"
 #include "engine/PuzzleText.h"
 #include "solver/ExactSolver.h"
 #include "solver/Grid.h"
@@ -12,11 +13,6 @@ namespace {
 using Reading = PuzzleExchange::Reading;
 
 Reading refusal(const QString &error) { return {std::nullopt, error}; }
-
-QString placeOf(int index)
-{
-    return PuzzleExchange::tr("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
-}
 
 // Text files hold no zero bytes; a picture or an archive does.
 bool isBinary(const QByteArray &contents) { return contents.contains('\0'); }
@@ -34,7 +30,7 @@ Reading puzzleFrom(const PuzzleText::Reading &parsed)
             !Grid::IsAllowed(givens.data(), index / 9, index % 9, givens[index]))
             return refusal(PuzzleExchange::tr("The given %1 at %2 clashes with another one.")
                                .arg(givens[index])
-                               .arg(placeOf(index)));
+                               .arg(cellName(index)));
     }
     int16_t solutions[2][81];
     const int count = ExactSolver::CountSolutions(givens.data(), 2, solutions);

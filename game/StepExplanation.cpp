@@ -1,5 +1,6 @@
 #include "StepExplanation.h"
 
+#include "CellName.h"
 #include "ChainExplanation.h"
 
 #include <QStringList>
@@ -228,11 +229,6 @@ QString StepExplanation::reasoning(const Step &step)
     if (step.chain.branches.empty())
         return sentence(step);
     return ChainExplanation::reasoning(step);
-}
-
-QString StepExplanation::cellName(int cell)
-{
-    return tr("row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
 }
 
 QString StepExplanation::shortCellName(int cell)

@@ -24,8 +24,6 @@ public:
     // The whole reasoning: the sentence, or for a chain each link on a line of its own.
     static QString reasoning(const logic::Step &step);
 
-    // "row 5, column 6"
-    static QString cellName(int cell);
     // "r5c6"
     static QString shortCellName(int cell);
     // One cell by its name, several in the short form "r5c1, r5c3 and r6c2".

@@ -10,7 +10,7 @@ QString DigitCellAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return cell()->accessibleName().isEmpty() ? placeText() : cell()->accessibleName();
+        return cell()->accessibleName();
     case QAccessible::Value:
         return cell()->text().isEmpty() ? tr("empty") : cell()->text();
     case QAccessible::Description:
@@ -100,13 +100,6 @@ QString DigitCellAccessible::attributes(int offset, int *startOffset, int *endOf
 }
 
 DigitCell *DigitCellAccessible::cell() const { return static_cast<DigitCell *>(widget()); }
-
-QString DigitCellAccessible::placeText() const
-{
-    if (cell()->row() < 0)
-        return QString();
-    return tr("Row %1, column %2").arg(cell()->row() + 1).arg(cell()->column() + 1);
-}
 
 // The candidates Possibilities lists in the cell's tooltip ("1,4,7,") are read as separate
 // digits: "1,4" would be read as a number in languages that write a decimal comma.

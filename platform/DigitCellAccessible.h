@@ -5,8 +5,8 @@
 
 class DigitCell;
 
-// What assistive technology learns about a board cell: its place as the name, counted from 1
-// as a player counts ("Row 1, column 1" for the top left cell), its digit or "empty" as the
+// What assistive technology learns about a board cell: the name its window gives it (its
+// place, "Row 1, column 1" for the top left cell), its digit or "empty" as the
 // value, and the cell's text through the text interface, which screen readers read from an
 // entry field. The description says where the digit comes from, or "empty" for a cell without
 // one, followed by the candidates its tooltip lists ("empty, candidates 3 8") and by what the
@@ -39,7 +39,6 @@ public:
 
 private:
     DigitCell *cell() const;
-    QString placeText() const;
     QString describedText() const;
     QString originText() const;
 };

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>CellName</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>ChainExplanation</name>
     <message>
         <source>%1 cannot be %2</source>
@@ -359,10 +366,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <translation>leer</translation>
     </message>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
         <source>given</source>
         <translation>vorgegeben</translation>
     </message>
@@ -400,10 +403,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 </context>
 <context>
     <name>GameFile</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
         <translation>Das Feld „%1“ fehlt.</translation>
@@ -639,10 +638,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 </context>
 <context>
     <name>PuzzleExchange</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
     <message>
         <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
         <translation>Das ist kein Rätsel aus 81 Feldern, jedes mit einer Ziffer von 1 bis 9 oder 0 oder . für ein leeres Feld (%1).</translation>
@@ -962,10 +957,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>%1, so %2.</source>
         <translation>%1, daher gilt: %2.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>r%1c%2</source>
@@ -1346,10 +1337,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Note %1 removed</source>
         <translation>Notiz %1 entfernt</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>%1 shows %2</source>

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>CellName</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+</context>
+<context>
     <name>ChainExplanation</name>
     <message>
         <source>%1 cannot be %2</source>
@@ -360,10 +367,6 @@ incorrecta.
         <translation>vacía</translation>
     </message>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Fila %1, columna %2</translation>
-    </message>
-    <message>
         <source>given</source>
         <translation>dada</translation>
     </message>
@@ -401,10 +404,6 @@ incorrecta.
 </context>
 <context>
     <name>GameFile</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
-    </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
         <translation>Falta el campo «%1».</translation>
@@ -640,10 +639,6 @@ incorrecta.
 </context>
 <context>
     <name>PuzzleExchange</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
-    </message>
     <message>
         <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
         <translation>No es un sudoku de 81 casillas, cada una con una cifra del 1 al 9, o 0 o . si está vacía (%1).</translation>
@@ -963,10 +958,6 @@ incorrecta.
     <message>
         <source>%1, so %2.</source>
         <translation>%1, así que %2.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>la fila %1, columna %2</translation>
     </message>
     <message>
         <source>r%1c%2</source>
@@ -1347,10 +1338,6 @@ incorrecta.
     <message>
         <source>Note %1 removed</source>
         <translation>Nota %1 quitada</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>%1 shows %2</source>

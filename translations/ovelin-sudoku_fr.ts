@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>CellName</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+</context>
+<context>
     <name>ChainExplanation</name>
     <message>
         <source>%1 cannot be %2</source>
@@ -360,10 +367,6 @@ commande incorrecte.
         <translation>vide</translation>
     </message>
     <message>
-        <source>Row %1, column %2</source>
-        <translation>Ligne %1, colonne %2</translation>
-    </message>
-    <message>
         <source>given</source>
         <translation>donnée</translation>
     </message>
@@ -401,10 +404,6 @@ commande incorrecte.
 </context>
 <context>
     <name>GameFile</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
-    </message>
     <message>
         <source>The field &quot;%1&quot; is missing.</source>
         <translation>Le champ «&#xa0;%1&#xa0;» manque.</translation>
@@ -640,10 +639,6 @@ commande incorrecte.
 </context>
 <context>
     <name>PuzzleExchange</name>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
-    </message>
     <message>
         <source>It is not a puzzle of 81 cells, each a digit from 1 to 9, or 0 or . for an empty one (%1).</source>
         <translation>Ce n’est pas une grille de 81 cases, chacune un chiffre de 1 à 9, ou 0 ou . pour une case vide (%1).</translation>
@@ -963,10 +958,6 @@ commande incorrecte.
     <message>
         <source>%1, so %2.</source>
         <translation>%1, donc %2.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>la case (ligne %1, colonne %2)</translation>
     </message>
     <message>
         <source>r%1c%2</source>
@@ -1347,10 +1338,6 @@ commande incorrecte.
     <message>
         <source>Note %1 removed</source>
         <translation>Note %1 retirée</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>%1 shows %2</source>

@@ -24,29 +24,6 @@ protected:
     DigitCell cell;
 };
 
-struct PlaceCase {
-    int row;
-    int column;
-    const char *name;
-};
-
-class DigitCellPlaceTest : public DigitCellAccessibleTest,
-                           public ::testing::WithParamInterface<PlaceCase>
-{
-};
-
-TEST_P(DigitCellPlaceTest, NamesTheCellByItsRowAndColumnCountedFromOne)
-{
-    cell.setPlace(GetParam().row, GetParam().column);
-    EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Name), GetParam().name);
-}
-
-INSTANTIATE_TEST_SUITE_P(Places, DigitCellPlaceTest,
-                         ::testing::Values(PlaceCase{0, 0, "Row 1, column 1"},
-                                           PlaceCase{0, 8, "Row 1, column 9"},
-                                           PlaceCase{2, 7, "Row 3, column 8"},
-                                           PlaceCase{8, 8, "Row 9, column 9"}));
-
 struct OriginCase {
     const char *what;
     DigitCell::Origin origin;
