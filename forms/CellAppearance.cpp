@@ -71,10 +71,12 @@ void showCell(DigitCell *cell, const GameState::Cell &look)
     if (cell->fontColor() != colourOf(look.kind))
         cell->setFontColor(colourOf(look.kind));
     cell->setOrigin(originOf(look.kind));
-    if (hint(cell) != look.candidates)
-        setHint(cell, look.candidates);
-    if (showHint(cell) == look.candidates.isEmpty())
-        setShowHint(cell, !look.candidates.isEmpty());
+    const QString candidates = candidateListText(look.candidates);
+    if (hint(cell) != candidates)
+        setHint(cell, candidates);
+    if (showHint(cell) != (look.candidates != 0))
+        setShowHint(cell, look.candidates != 0);
+    cell->setCandidates(look.candidates);
     cell->setNotes(look.notes);
 }
 
@@ -83,7 +85,7 @@ GameState::Cell shownCell(const DigitCell *cell)
     GameState::Cell look;
     look.digit = ReadCellDigit(cell);
     look.kind = kindOf(cell->origin());
-    look.candidates = showHint(cell) ? hint(cell) : QString();
+    look.candidates = showHint(cell) ? cell->candidates() : 0;
     look.notes = cell->notes();
     return look;
 }

@@ -9,10 +9,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-std::unique_ptr<Sudoku> GamePuzzles[MaxGameSlots];
+const Sudoku *GamePuzzles[MaxGameSlots];
 QPointer<TSudokuChild> GameWindows[MaxGameSlots];
 DigitCell *GameCells[9][9][MaxGameSlots];
-uint16_t GameSolveCounts[MaxGameSlots];
 
 TSudokuChild *ActiveGameWindow = nullptr;
 int16_t GameCount = -1;
@@ -45,9 +44,8 @@ int16_t SlotOfGameWindow(const TSudokuChild *window)
 
 void ClearGameSlot(int16_t slot)
 {
-    GamePuzzles[slot].reset();
+    GamePuzzles[slot] = nullptr;
     GameWindows[slot] = nullptr;
-    GameSolveCounts[slot] = 0;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
             GameCells[row][col][slot] = nullptr;

@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include <cstdint>
-#include <memory>
 
 class DigitCell;
 class Sudoku;
@@ -14,13 +13,12 @@ class TSudokuChild;
 // When its window is destroyed the slot is emptied, so nothing can reach a game that is gone.
 constexpr int MaxGameSlots = 10;
 
-extern std::unique_ptr<Sudoku> GamePuzzles[MaxGameSlots];
+// The puzzle record of each window's game, held by the game itself.
+extern const Sudoku *GamePuzzles[MaxGameSlots];
 // A guarded pointer, so a closed window leaves its slot empty and the lookup never
 // mistakes a new window for a freed one.
 extern QPointer<TSudokuChild> GameWindows[MaxGameSlots];
 extern DigitCell *GameCells[9][9][MaxGameSlots];
-// How many solutions each game's puzzle has: 1 after New, the solver's count after Solve.
-extern uint16_t GameSolveCounts[MaxGameSlots];
 
 extern TSudokuChild *ActiveGameWindow;
 extern int16_t GameCount;

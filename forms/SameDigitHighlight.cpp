@@ -1,6 +1,6 @@
 #include "SameDigitHighlight.h"
 
-#include "GameTable.h"
+#include "SudokuChildUnit.h"
 #include "platform/DigitCell.h"
 
 #include <QApplication>
@@ -12,13 +12,19 @@ namespace {
 
 const QString SettingKey = QStringLiteral("Game/HighlightSameDigits");
 
-// The cells of the board a cell is placed on; none for a cell on no board.
-QList<DigitCell *> boardOf(const DigitCell *cell)
+// The game window a board cell belongs to; none for a cell on no game's board.
+TSudokuChild *gameOf(const DigitCell *cell)
 {
-    if (cell->row() < 0 || !cell->parentWidget())
-        return {};
-    return cell->parentWidget()->findChildren<DigitCell *>(Qt::FindDirectChildrenOnly);
+    if (cell->row() < 0)
+        return nullptr;
+    for (QWidget *parent = cell->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *game = qobject_cast<TSudokuChild *>(parent))
+            return game;
+    }
+    return nullptr;
 }
+
+int indexOf(const DigitCell *cell) { return cell->row() * 9 + cell->column(); }
 
 void setLit(DigitCell *cell, bool lit)
 {
@@ -53,30 +59,28 @@ void SameDigitHighlight::followFocus(QWidget *now)
 
 void SameDigitHighlight::showAround(DigitCell *focused)
 {
-    const QList<DigitCell *> board = boardOf(focused);
-    if (board.isEmpty())
+    TSudokuChild *game = gameOf(focused);
+    if (!game)
         return;
-    watchBoard(board);
-    const int16_t digit = ReadCellDigit(focused);
-    for (DigitCell *cell : board) {
-        setLit(cell, digit != 0 && ReadCellDigit(cell) == digit);
+    watchGame(game);
+    const GameState::Cell *cells = game->gameState().cells.data();
+    const int16_t digit = cells[indexOf(focused)].digit;
+    for (DigitCell *cell : focused->parentWidget()->findChildren<DigitCell *>()) {
+        setLit(cell, digit != 0 && cell->row() >= 0 && cells[indexOf(cell)].digit == digit);
         litBoard << cell;
     }
 }
 
 // A digit typed, deleted, undone or revealed while a cell of the board has the focus moves
 // the highlight with it.
-void SameDigitHighlight::watchBoard(const QList<DigitCell *> &cells)
+void SameDigitHighlight::watchGame(TSudokuChild *game)
 {
-    QObject *board = cells.first()->parentWidget();
-    if (watchedBoards.contains(board))
+    if (watchedGames.contains(game))
         return;
-    watchedBoards.insert(board);
-    connect(board, &QObject::destroyed, this, [this, board] { watchedBoards.remove(board); });
-    for (DigitCell *cell : cells) {
-        connect(cell, &DigitCell::changed, this,
-                [this] { followFocus(QApplication::focusWidget()); });
-    }
+    watchedGames.insert(game);
+    connect(game, &QObject::destroyed, this, [this, game] { watchedGames.remove(game); });
+    connect(game, &TSudokuChild::gameChanged, this,
+            [this] { followFocus(QApplication::focusWidget()); });
 }
 
 void SameDigitHighlight::clearBoard()

@@ -7,6 +7,7 @@
 
 class DigitCell;
 class QWidget;
+class TSudokuChild;
 
 // Helps the eye find the other 7s: while a board cell that holds a digit has the focus, every
 // cell of its board that holds the same digit gets a light ground. The digits keep their
@@ -27,11 +28,11 @@ public:
 private:
     void followFocus(QWidget *now);
     void showAround(DigitCell *focused);
-    void watchBoard(const QList<DigitCell *> &cells);
+    void watchGame(TSudokuChild *game);
     void clearBoard();
 
     bool on = false;
     // The cells of the board that shows the highlight now.
     QList<QPointer<DigitCell>> litBoard;
-    QSet<QObject *> watchedBoards;
+    QSet<QObject *> watchedGames;
 };

@@ -5,6 +5,7 @@
 #include "GameModel.h"
 #include "GameTable.h"
 #include "NextStep.h"
+#include "PlayRules.h"
 #include "PuzzleRating.h"
 #include "StepExplanation.h"
 #include "StepMarks.h"
@@ -150,17 +151,7 @@ void StepCommands::ApplyStep1Click()
     if (!readActiveBoard(board) || !findHint(board.game, board.cells, board.givens, board.digits))
         return;
     const logic::Step step = hint.steps[hint.current];
-    GameState state = board.game->state();
-    for (const logic::Placement &placement : step.placements) {
-        state.cells[placement.cell] = {
-            static_cast<int16_t>(placement.digit), GameState::CellKind::Revealed, {}, 0};
-        state.board[placement.cell] = static_cast<int16_t>(placement.digit);
-        if (NotesFollowPlacements)
-            state.clearNotesAround(placement.cell, placement.digit);
-    }
-    for (const logic::Elimination &elimination : step.eliminations)
-        state.cells[elimination.cell].notes &=
-            static_cast<uint16_t>(~(1u << (elimination.digit - 1)));
+    const GameState state = PlayRules::applyStep(board.game->state(), step, NotesFollowPlacements);
     // The steps after this one still follow from the board, one press at a time.
     ++hint.current;
     hint.pressed = 0;

@@ -7,6 +7,7 @@
 #include "Fanfare.h"
 #include "GameStep.h"
 #include "GameTable.h"
+#include "PlayRules.h"
 #include "engine/Sudokuclassunit.h"
 #include "platform/BevelPanelAccessible.h"
 #include "platform/CellGridNavigator.h"
@@ -15,7 +16,6 @@
 #include "platform/Guarded.h"
 #include "platform/Hint.h"
 #include "platform/MessageNotification.h"
-#include "solver/Sudokurecursionunit.h"
 
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -29,14 +29,6 @@
 
 namespace {
 
-using Kind = GameState::CellKind;
-
-// Clock fields show at least two digits.
-QString clockText(int32_t value)
-{
-    return value < 10 ? QStringLiteral("0%1").arg(value) : QString::number(value);
-}
-
 // The game's undo and redo keys belong to the game's history wherever the focus is.
 bool isHistoryKey(const QKeyEvent *event)
 {
@@ -44,27 +36,6 @@ bool isHistoryKey(const QKeyEvent *event)
     return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
            key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
            key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-}
-
-// A fresh game on a puzzle: its givens red and fixed, every other cell open, the clock
-// started, every play command offered and the solver panel's Enter and Solve not.
-GameState freshGame(const GameState &current, const GameState::Grid &givens,
-                    const GameState::Grid &solution)
-{
-    GameState state;
-    state.board = givens;
-    state.solution = solution;
-    for (int index = 0; index < 81; ++index)
-        state.cells[index] = {givens[index], givens[index] != 0 ? Kind::Given : Kind::Open, {}};
-    state.level = current.level;
-    return state;
-}
-
-GameState::Grid gridOf(const int16_t grid[81])
-{
-    GameState::Grid copy;
-    std::copy(grid, grid + 81, copy.begin());
-    return copy;
 }
 
 // The digit of a key that toggles a note: Ctrl with a digit, or a plain digit in notes mode;
@@ -91,10 +62,10 @@ TSudokuChild::TSudokuChild(QMdiArea *area)
     connectCommands();
 
     // Taken first: a refused slot must leave the cell events of the other windows on.
-    const int16_t slot = takeNextSlot();
-    const Sudoku &puzzle = *GamePuzzles[slot];
+    takeNextSlot();
     connectModel();
-    game->restore(freshGame(GameState(), gridOf(puzzle.board), gridOf(puzzle.solution)));
+    // A new window starts with an Easy puzzle, whatever level the group shows.
+    game->restore(PlayRules::freshGame(GameState(), Sudoku(static_cast<int16_t>(Level::Easy))));
 
     // Smaller than its design, the window scrolls, so that every control stays in reach.
     mdiSubWindow = area->addSubWindow(new FormScrollArea(this));
@@ -135,7 +106,7 @@ void TSudokuChild::replaceGame(const GameState &state, const QString &commandNam
 void TSudokuChild::playPuzzle(const GameState::Grid &givens, const GameState::Grid &solution,
                               const QString &commandName)
 {
-    GameState state = freshGame(game->state(), givens, solution);
+    GameState state = PlayRules::freshGame(game->state(), puzzleOf(givens, solution));
     // The player's own puzzle was made at no level of ours.
     state.dealtLevel.reset();
     game->replaceGame(state, commandName);
@@ -144,7 +115,8 @@ void TSudokuChild::playPuzzle(const GameState::Grid &givens, const GameState::Gr
 void TSudokuChild::playDealtPuzzle(const RatedPuzzle &puzzle, DifficultyBand band,
                                    const QString &commandName)
 {
-    GameState state = freshGame(game->state(), puzzle.givens, puzzle.solution);
+    GameState state =
+        PlayRules::freshGame(game->state(), puzzleOf(puzzle.givens, puzzle.solution));
     state.dealtLevel.reset();
     state.dealtBand = band;
     game->replaceGame(state, commandName);
@@ -155,13 +127,7 @@ void TSudokuChild::NewButtonClick()
     FindActiveGame();
     NewButton->setCursor(Qt::WaitCursor);
     emit statusMessage(tr("Be patient. It can take several seconds !"));
-
-    Sudoku &puzzle = ownPuzzle();
-    const Level level = game->state().level;
-    puzzle.Generate(static_cast<int16_t>(LevelNames::index(level)));
-    GameState state = freshGame(game->state(), gridOf(puzzle.board), gridOf(puzzle.solution));
-    state.dealtLevel = level;
-
+    const GameState state = PlayRules::newGame(game->state());
     NewButton->setCursor(Qt::PointingHandCursor);
     emit statusMessage(QString());
     game->replaceGame(state, tr("New"));
@@ -170,167 +136,59 @@ void TSudokuChild::NewButtonClick()
 void TSudokuChild::HelpButtonClick()
 {
     FindActiveGame();
-    Sudoku &puzzle = ownPuzzle();
-    puzzle.GiveHelp();
-    GameState state = game->state();
-    for (int index = 0; index < 81; ++index) {
-        GameState::Cell &cell = state.cells[index];
-        cell.candidates.clear();
-        // Only the cells GiveHelp has just filled are still open.
-        if (puzzle.board[index] != 0 && cell.kind == Kind::Open) {
-            cell = {puzzle.board[index], Kind::Revealed, {}, 0};
-            if (NotesFollowPlacements)
-                state.clearNotesAround(index, puzzle.board[index]);
-        }
-    }
-    state.board = gridOf(puzzle.board);
-    state.assisted = true;
-    int revealed = 0;
-    for (int index = 0; index < 81; ++index)
-        revealed += state.cells[index].kind == Kind::Revealed &&
-                    game->state().cells[index].kind != Kind::Revealed;
-    game->makeMove(state, tr("Help"));
-    changeNotification->announce(tr("Help revealed %n cells", nullptr, revealed));
+    const PlayRules::Outcome help = PlayRules::help(game->state(), NotesFollowPlacements);
+    game->makeMove(help.state, tr("Help"));
+    changeNotification->announce(tr("Help revealed %n cells", nullptr, help.revealedCells));
 }
 
 void TSudokuChild::PossButtonClick()
 {
     FindActiveGame();
-    Sudoku &puzzle = ownPuzzle();
-    puzzle.ComputePossibles();
-    GameState state = game->state();
-    for (int index = 0; index < 81; ++index) {
-        QString candidates;
-        for (int digit = 1; digit <= 9; ++digit) {
-            const int16_t value = puzzle.possibles[digit][index];
-            if (value != 0)
-                candidates += QString::number(value) + QLatin1Char(',');
-        }
-        state.cells[index].candidates = candidates;
-    }
     // Candidates are a view of the board, not a move: they are kept without a step.
-    game->changeView(state);
+    game->changeView(PlayRules::possibilities(game->state()));
 }
 
 void TSudokuChild::CheckButtonClick()
 {
     FindActiveGame();
-    Sudoku &puzzle = ownPuzzle();
-    GameState state = game->state();
-    int correct = 0;
-    for (int index = 0; index < 81; ++index) {
-        GameState::Cell &cell = state.cells[index];
-        cell.candidates.clear();
-        if (cell.digit == 0 || cell.digit != puzzle.solution[index])
-            continue;
-        ++correct;
-        if (puzzle.board[index] == 0) {
-            cell.kind = Kind::Confirmed;
-            puzzle.board[index] = puzzle.solution[index];
-        }
-    }
-    state.board = gridOf(puzzle.board);
-    if (correct < 81) {
-        game->makeMove(state, tr("Check"));
+    const PlayRules::Outcome check = PlayRules::check(game->state());
+    if (check.verdict != PlayRules::Verdict::Congratulations) {
+        game->makeMove(check.state, tr("Check"));
         return;
     }
-
     playFanfare();
-    emit statusMessage(tr("Congratulations !"));
-    state.helpEnabled = false;
-    state.checkEnabled = false;
-    state.possibilitiesEnabled = false;
-    state.solutionEnabled = false;
-    state.clockRunning = false;
-    game->makeMove(state, tr("Check"));
+    showVerdict(check.verdict);
+    game->makeMove(check.state, tr("Check"));
     emit holdStillRequested(CongratulationsPause);
 }
 
 void TSudokuChild::SolutionButtonClick()
 {
     FindActiveGame();
-    GameState state = game->state();
-    for (int index = 0; index < 81; ++index) {
-        if (state.board[index] == 0)
-            state.cells[index] = {state.solution[index], Kind::Revealed, {}};
-    }
-
-    if (state.solveCount == 0)
-        emit statusMessage(tr("There's no solution !"));
-    else if (state.solveCount == 1)
-        emit statusMessage(tr("Unique Solution !"));
-    else
-        emit statusMessage(tr("One of many solutions !"));
-
-    state.helpEnabled = false;
-    state.checkEnabled = false;
-    state.possibilitiesEnabled = false;
-    state.clockRunning = false;
-    state.assisted = true;
-    game->makeMove(state, tr("Solution"));
+    const PlayRules::Outcome solution = PlayRules::solution(game->state());
+    showVerdict(solution.verdict);
+    game->makeMove(solution.state, tr("Solution"));
 }
 
 void TSudokuChild::EraseButtonClick()
 {
     FindActiveGame();
-    ownPuzzle().Clear();
-    GameState state = game->state();
-    state.board = {};
-    state.solution = {};
-    state.cells = {};
-    state.dealtLevel.reset();
-    state.dealtBand.reset();
-    state.helpEnabled = false;
-    state.checkEnabled = false;
-    state.solutionEnabled = false;
-    state.possibilitiesEnabled = false;
-    state.solveEnabled = false;
-    state.enterEnabled = true;
-    // The clock keeps its state, unseen, until Solve stops it or New restarts it.
-    state.clockVisible = false;
-    game->replaceGame(state, tr("Erase"));
+    game->replaceGame(PlayRules::erase(game->state()), tr("Erase"));
 }
 
 void TSudokuChild::InputButtonClick()
 {
     FindActiveGame();
-    Sudoku &puzzle = ownPuzzle();
-    GameState state = game->state();
-    for (int index = 0; index < 81; ++index) {
-        GameState::Cell &cell = state.cells[index];
-        puzzle.board[index] = cell.digit;
-        cell.candidates.clear();
-        if (cell.digit != 0)
-            cell.kind = Kind::Given;
-    }
-    state.board = gridOf(puzzle.board);
-
-    if (puzzle.IsBoardValid()) {
-        emit statusMessage(tr("Board OK !"));
-        state.possibilitiesEnabled = true;
-        state.solveEnabled = true;
-    } else {
-        // Every cell editable again, so that the player can correct the board.
-        for (GameState::Cell &cell : state.cells)
-            cell.kind = Kind::Open;
-        emit statusMessage(tr("Board not valid !"));
-    }
-    game->replaceGame(state, tr("Enter"));
+    const PlayRules::Outcome enter = PlayRules::enter(game->state());
+    showVerdict(enter.verdict);
+    game->replaceGame(enter.state, tr("Enter"));
 }
 
 void TSudokuChild::SolveButtonClick()
 {
     FindActiveGame();
-    Sudoku &puzzle = ownPuzzle();
-    SudokuRecursion solver(puzzle.board);
-    const uint16_t solutions = solver.CountSolutions();
-    GameSolveCounts[SlotOfGameWindow(this)] = solutions;
-    std::copy(std::begin(solver.result), std::end(solver.result), std::begin(puzzle.solution));
-    GameState state = game->state();
-    state.solveCount = solutions;
-    state.solution = gridOf(puzzle.solution);
     // Solution goes on from the solved game: one step, as the player sees one change.
-    game->changeView(state);
+    game->changeView(PlayRules::solve(game->state()));
     SolutionButtonClick();
 }
 
@@ -338,45 +196,55 @@ void TSudokuChild::MemoijChange(DigitCell *sender)
 {
     if (!CellEventsEnabled)
         return;
-    // A change can reach a window that is not the active one (text dropped onto a window
-    // behind it), so it is judged against the puzzle of the window that holds the cell.
-    const int16_t slot = SlotOfGameWindow(this);
-    if (slot < 0)
-        return;
     const int index = sender->row() * 9 + sender->column();
-
-    const bool erased = sender->text().isEmpty();
-    const int16_t typed = ReadCellDigit(sender);
-    const Sudoku &puzzle = *GamePuzzles[slot];
-    bool accepted = typed >= 1 && typed <= 9;
-    // A cell filled on the board takes a digit untested, and without a word.
-    const bool tested = accepted && puzzle.board[index] == 0;
-    if (tested)
-        accepted = puzzle.IsAllowed(static_cast<int16_t>(index / 9),
-                                    static_cast<int16_t>(index % 9), typed);
-    if (!accepted)
-        emit statusMessage(tr("Not valid !"));
-    else if (tested)
-        emit statusMessage(QString());
-    // Emptying the cell is a move, with the refusal's message all the same; a refused
-    // character leaves the cell as the game holds it, and the redrawn board takes it away.
-    if (accepted || erased) {
-        GameState state = game->state();
-        state.cells[index].digit = accepted ? typed : 0;
-        if (accepted && NotesFollowPlacements)
-            state.clearNotesAround(index, typed);
-        game->makeMove(state, tr("Typing"));
-    }
-    if (!accepted)
+    const PlayRules::Outcome entry = PlayRules::typeDigit(
+        game->state(), index, ReadCellDigit(sender), sender->text().isEmpty(), NotesFollowPlacements);
+    showVerdict(entry.verdict);
+    game->makeMove(entry.state, tr("Typing"));
+    // A refused character leaves the cell as the game holds it: the redrawn board takes it away.
+    if (entry.verdict == PlayRules::Verdict::NotValid)
         showState();
+}
+
+// The messages are the window's: the rules only say which.
+void TSudokuChild::showVerdict(PlayRules::Verdict verdict)
+{
+    using PlayRules::Verdict;
+    switch (verdict) {
+    case Verdict::None:
+        return;
+    case Verdict::Accepted:
+        emit statusMessage(QString());
+        return;
+    case Verdict::NotValid:
+        emit statusMessage(tr("Not valid !"));
+        return;
+    case Verdict::Congratulations:
+        emit statusMessage(tr("Congratulations !"));
+        return;
+    case Verdict::NoSolution:
+        emit statusMessage(tr("There's no solution !"));
+        return;
+    case Verdict::UniqueSolution:
+        emit statusMessage(tr("Unique Solution !"));
+        return;
+    case Verdict::ManySolutions:
+        emit statusMessage(tr("One of many solutions !"));
+        return;
+    case Verdict::BoardOk:
+        emit statusMessage(tr("Board OK !"));
+        return;
+    case Verdict::BoardNotValid:
+        emit statusMessage(tr("Board not valid !"));
+        return;
+    }
 }
 
 void TSudokuChild::toggleNote(int cell, int digit)
 {
-    GameState state = game->state();
-    if (state.cells[cell].kind != Kind::Open)
+    const GameState state = PlayRules::toggleNote(game->state(), cell, digit);
+    if (state.cells[cell].notes == game->state().cells[cell].notes)
         return;
-    state.cells[cell].notes ^= static_cast<uint16_t>(1u << (digit - 1));
     const bool added = state.cells[cell].notes >> (digit - 1) & 1;
     game->makeMove(state, tr("Note"));
     changeNotification->announce(added ? tr("Note %1 added").arg(digit)
@@ -414,29 +282,12 @@ void TSudokuChild::announceWalk(GameModel::Walk walk, const QString &step,
 
 void TSudokuChild::fillInCandidates()
 {
-    GameState state = game->state();
-    for (int cell = 0; cell < 81; ++cell) {
-        if (state.cells[cell].kind == Kind::Open && state.cells[cell].digit == 0)
-            state.cells[cell].notes = state.candidatesOf(cell);
-    }
-    game->makeMove(state, tr("Fill In Candidates"));
+    game->makeMove(PlayRules::fillInCandidates(game->state()), tr("Fill In Candidates"));
 }
 
 void TSudokuChild::clearNotes()
 {
-    GameState state = game->state();
-    for (GameState::Cell &cell : state.cells)
-        cell.notes = 0;
-    game->makeMove(state, tr("Clear Notes"));
-}
-
-// Commands work on the game of the window whose control was used. Assistive technology
-// presses a button without activating its window, so that need not be the active game.
-Sudoku &TSudokuChild::ownPuzzle() const { return *GamePuzzles[SlotOfGameWindow(this)]; }
-
-DigitCell *TSudokuChild::ownCell(int index) const
-{
-    return GameCells[index / 9][index % 9][SlotOfGameWindow(this)];
+    game->makeMove(PlayRules::clearNotes(game->state()), tr("Clear Notes"));
 }
 
 // The one way a whole board is written. The cell-entry test stays out of it: every command
@@ -445,7 +296,7 @@ void TSudokuChild::showCells(const Cells &cells)
 {
     CellEventsEnabled = false;
     for (int index = 0; index < 81; ++index)
-        showCell(ownCell(index), cells[index]);
+        showCell(designedCell(index / 9, index % 9), cells[index]);
     CellEventsEnabled = true;
 }
 
@@ -459,18 +310,10 @@ void TSudokuChild::setCommandEnabled(QPushButton *button, bool on)
     button->setEnabled(on);
 }
 
-// Draws the game as the model holds it; the puzzle record and the solver's verdict of the
-// window's slot follow it, since the engine's commands work on them.
+// Draws the game as the model holds it.
 void TSudokuChild::showState()
 {
-    const int16_t slot = SlotOfGameWindow(this);
-    if (slot < 0)
-        return;
     const GameState &state = game->state();
-    Sudoku &puzzle = *GamePuzzles[slot];
-    std::copy(state.board.begin(), state.board.end(), std::begin(puzzle.board));
-    std::copy(state.solution.begin(), state.solution.end(), std::begin(puzzle.solution));
-    GameSolveCounts[slot] = state.solveCount;
     showCells(state.cells);
     LevelRadioGroup->setItemIndex(LevelNames::index(state.level));
     setCommandEnabled(HelpButton, state.helpEnabled);
@@ -487,9 +330,9 @@ void TSudokuChild::showState()
 void TSudokuChild::showClock()
 {
     const GameState &state = game->state();
-    horas->setText(clockText(state.clockHours));
-    minutos->setText(clockText(state.clockMinutes));
-    segundos->setText(clockText(std::max(state.clockSeconds - 1, 0)));
+    horas->setText(clockFieldText(state.clockHours));
+    minutos->setText(clockFieldText(state.clockMinutes));
+    segundos->setText(clockFieldText(state.shownClockSeconds()));
 }
 
 void TSudokuChild::connectModel()
@@ -665,21 +508,20 @@ void TSudokuChild::setKeyboardAccess()
     readAsClock(PanelCrono, tr("Game Timer"));
 }
 
-int16_t TSudokuChild::takeNextSlot()
+void TSudokuChild::takeNextSlot()
 {
     // The game table has room for MaxGameSlots windows in a run; nothing may write past it.
     if (GameCount + 1 >= MaxGameSlots)
         throw std::length_error("No room for another game window");
     const int16_t slot = ++GameCount;
-    // A new window starts with an Easy puzzle, whatever level the group shows.
-    GamePuzzles[slot] = std::make_unique<Sudoku>(static_cast<int16_t>(Level::Easy));
+    // The slot's puzzle is the game's own record, which every move of the game replaces in
+    // place.
+    GamePuzzles[slot] = &game->state().puzzle;
     GameWindows[slot] = this;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col)
             GameCells[row][col][slot] = designedCell(row, col);
     }
-    GameSolveCounts[slot] = 1;
-    return slot;
 }
 
 DigitCell *TSudokuChild::designedCell(int row, int col) const

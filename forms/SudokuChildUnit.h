@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameModel.h"
+#include "PlayRules.h"
 #include "RatedDeal.h"
 #include "ui_SudokuChildUnit.h"
 
@@ -12,7 +13,6 @@ class MessageNotification;
 class QMdiArea;
 class QMdiSubWindow;
 class QUndoStack;
-class Sudoku;
 
 // A game window: one puzzle on a board of 81 cells, the play buttons, the solver panel
 // and the game clock.
@@ -94,8 +94,7 @@ private:
 
     void MemoijChange(DigitCell *sender);
 
-    Sudoku &ownPuzzle() const;
-    DigitCell *ownCell(int index) const;
+    void showVerdict(PlayRules::Verdict verdict);
     void showCells(const Cells &cells);
     void setCommandEnabled(QPushButton *button, bool on);
     void showState();
@@ -109,7 +108,7 @@ private:
     void setDesignedHints();
     void setDesignedTabOrder();
     void setKeyboardAccess();
-    int16_t takeNextSlot();
+    void takeNextSlot();
     DigitCell *designedCell(int row, int col) const;
 
     void announceWalk(GameModel::Walk walk, const QString &step, const QList<int> &digitCells,

@@ -199,10 +199,13 @@ void TSudokuMain::addGameCommands()
     sayTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(sayTime);
     connect(sayTime, &QAction::triggered, this, [this] {
-        if (TSudokuChild *game = activeGame())
-            setStatusText(
-                tr("Time played: %1:%2:%3")
-                    .arg(game->horas->text(), game->minutos->text(), game->segundos->text()));
+        if (TSudokuChild *game = activeGame()) {
+            const GameState &state = game->gameState();
+            setStatusText(tr("Time played: %1:%2:%3")
+                              .arg(clockFieldText(state.clockHours),
+                                   clockFieldText(state.clockMinutes),
+                                   clockFieldText(state.shownClockSeconds())));
+        }
     });
     CopyPuzzle1 = new QAction(tr("&Copy Puzzle"), this);
     PastePuzzle1 = new QAction(tr("&Paste Puzzle"), this);

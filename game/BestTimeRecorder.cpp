@@ -10,19 +10,17 @@ void BestTimeRecorder::noteGame(const QObject *window, const GameState &state)
     if (state.assisted || !dealt || !state.isCompletedThroughCheck())
         return;
     const auto known = entered.constFind(window);
-    if (known != entered.cend() && *known == state.solution)
+    if (known != entered.cend() && *known == gridOf(state.puzzle.solution))
         return;
-    entered.insert(window, state.solution);
+    entered.insert(window, gridOf(state.puzzle.solution));
     if (state.dealtLevel)
         BestTimes::add(*state.dealtLevel, clockReading(state));
     else
         BestTimes::add(*state.dealtBand, clockReading(state));
 }
 
-// The seconds label shows the count before the last step: one less than the steps counted
-// within the minute, and 00 before the first step.
+// The time the clock shows.
 int64_t BestTimeRecorder::clockReading(const GameState &state)
 {
-    return int64_t{state.clockHours} * 3600 + state.clockMinutes * 60 +
-           std::max(0, state.clockSeconds - 1);
+    return int64_t{state.clockHours} * 3600 + state.clockMinutes * 60 + state.shownClockSeconds();
 }

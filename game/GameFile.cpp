@@ -46,11 +46,11 @@ std::optional<CellKind> kindNamed(const QString &name)
     return std::nullopt;
 }
 
-QString gridText(const std::array<int16_t, 81> &grid)
+QString gridText(const int16_t grid[81])
 {
     QString text;
-    for (int16_t digit : grid)
-        text += QChar(u'0' + digit);
+    for (int index = 0; index < 81; ++index)
+        text += QChar(u'0' + grid[index]);
     return text;
 }
 
@@ -144,7 +144,7 @@ public:
         return true;
     }
 
-    bool grid(const QJsonObject &object, const QString &key, std::array<int16_t, 81> &to)
+    bool grid(const QJsonObject &object, const QString &key, int16_t to[81])
     {
         QString digits;
         if (!text(object, key, key, digits))
@@ -230,12 +230,13 @@ bool readCell(FieldReader &reader, const QJsonValue &value, int index, GameState
     const QString candidatesName = name + QStringLiteral(".candidates");
     if (!object.contains(QStringLiteral("candidates")))
         return true;
-    if (!reader.text(object, QStringLiteral("candidates"), candidatesName, cell.candidates))
+    QString candidates;
+    if (!reader.text(object, QStringLiteral("candidates"), candidatesName, candidates))
         return false;
-    static const QRegularExpression candidateList(
-        QStringLiteral("^(1,)?(2,)?(3,)?(4,)?(5,)?(6,)?(7,)?(8,)?(9,)?$"));
-    if (!candidateList.match(cell.candidates).hasMatch())
-        return reader.unknownValue(candidatesName, cell.candidates);
+    const std::optional<uint16_t> mask = candidateListMask(candidates);
+    if (!mask)
+        return reader.unknownValue(candidatesName, candidates);
+    cell.candidates = *mask;
     return true;
 }
 
@@ -245,7 +246,7 @@ QString consistencyFault(const GameState &state)
     for (int index = 0; index < 81; ++index) {
         const GameState::Cell &cell = state.cells[index];
         const bool fixedDigit = cell.kind == CellKind::Given || cell.kind == CellKind::Confirmed;
-        if (fixedDigit && (cell.digit == 0 || state.board[index] != cell.digit))
+        if (fixedDigit && (cell.digit == 0 || state.puzzle.board[index] != cell.digit))
             return GameFile::tr("The board does not match its cell at %1.").arg(cellName(index));
     }
     for (int index = 0; index < 81; ++index) {
@@ -260,9 +261,9 @@ QString consistencyFault(const GameState &state)
     }
     for (int index = 0; index < 81; ++index) {
         const GameState::Cell &cell = state.cells[index];
-        const int16_t solution = state.solution[index];
-        const bool boardDiffers =
-            state.board[index] != 0 && solution != 0 && state.board[index] != solution;
+        const int16_t solution = state.puzzle.solution[index];
+        const int16_t onBoard = state.puzzle.board[index];
+        const bool boardDiffers = onBoard != 0 && solution != 0 && onBoard != solution;
         const bool shownDiffers = (cell.kind == CellKind::Revealed && cell.digit != solution) ||
                                   (cell.kind == CellKind::Confirmed && cell.digit != solution);
         if (boardDiffers || shownDiffers)
@@ -282,17 +283,17 @@ QString recountSolutions(GameState &state)
         givens[index] = given ? state.cells[index].digit : 0;
         anyGiven = anyGiven || given;
     }
+    const int16_t *solution = state.puzzle.solution;
     const bool solutionKnown =
-        std::any_of(state.solution.begin(), state.solution.end(), [](int16_t d) { return d != 0; });
+        std::any_of(solution, solution + 81, [](int16_t d) { return d != 0; });
     if (!anyGiven || !solutionKnown)
         return {};
-    state.solveCount = static_cast<uint16_t>(ExactSolver::CountSolutions(givens, 2));
-    if (state.solveCount == 0)
+    state.lastSolveCount = static_cast<uint16_t>(ExactSolver::CountSolutions(givens, 2));
+    if (state.lastSolveCount == 0)
         return {};
-    bool solves = !Grid::HasClash(state.solution.data());
+    bool solves = !Grid::HasClash(solution);
     for (int index = 0; index < 81 && solves; ++index)
-        solves = state.solution[index] != 0 &&
-                 (givens[index] == 0 || givens[index] == state.solution[index]);
+        solves = solution[index] != 0 && (givens[index] == 0 || givens[index] == solution[index]);
     if (!solves)
         return GameFile::tr("The solution does not solve the puzzle.");
     return {};
@@ -315,8 +316,8 @@ QByteArray GameFile::write(const GameState &state)
     for (const GameState::Cell &cell : state.cells) {
         QJsonObject object{{QStringLiteral("digit"), cell.digit},
                            {QStringLiteral("state"), kindName(cell.kind)}};
-        if (!cell.candidates.isEmpty())
-            object.insert(QStringLiteral("candidates"), cell.candidates);
+        if (cell.candidates != 0)
+            object.insert(QStringLiteral("candidates"), candidateListText(cell.candidates));
         if (cell.notes != 0)
             object.insert(QStringLiteral("notes"), notesText(cell.notes));
         cells.append(object);
@@ -335,12 +336,12 @@ QByteArray GameFile::write(const GameState &state)
     QJsonObject game{{QStringLiteral("format"), FormatName},
                      {QStringLiteral("version"), Version},
                      {QStringLiteral("level"), LevelNames::key(state.level)},
-                     {QStringLiteral("board"), gridText(state.board)},
-                     {QStringLiteral("solution"), gridText(state.solution)},
+                     {QStringLiteral("board"), gridText(state.puzzle.board)},
+                     {QStringLiteral("solution"), gridText(state.puzzle.solution)},
                      {QStringLiteral("cells"), cells},
                      {QStringLiteral("clock"), clock},
                      {QStringLiteral("buttons"), buttons},
-                     {QStringLiteral("solveCount"), state.solveCount},
+                     {QStringLiteral("solveCount"), state.lastSolveCount},
                      {QStringLiteral("assisted"), state.assisted}};
     if (state.dealtLevel)
         game.insert(QStringLiteral("dealtLevel"), LevelNames::key(*state.dealtLevel));
@@ -392,8 +393,8 @@ GameFile::Reading GameFile::read(const QByteArray &contents)
     }
     if (game.contains(QStringLiteral("dealtBand")))
         reader.band(game, QStringLiteral("dealtBand"), state.dealtBand);
-    reader.grid(game, QStringLiteral("board"), state.board);
-    reader.grid(game, QStringLiteral("solution"), state.solution);
+    reader.grid(game, QStringLiteral("board"), state.puzzle.board);
+    reader.grid(game, QStringLiteral("solution"), state.puzzle.solution);
 
     const QJsonValue cells = reader.field(game, QStringLiteral("cells"), QStringLiteral("cells"));
     if (reader.ok() && (!cells.isArray() || cells.toArray().size() != 81))
@@ -424,7 +425,7 @@ GameFile::Reading GameFile::read(const QByteArray &contents)
                        *to);
 
     reader.integer(game, QStringLiteral("solveCount"), QStringLiteral("solveCount"), 0,
-                   std::numeric_limits<uint16_t>::max(), state.solveCount);
+                   std::numeric_limits<uint16_t>::max(), state.lastSolveCount);
     reader.boolean(game, QStringLiteral("assisted"), QStringLiteral("assisted"), state.assisted);
 
     if (!reader.ok())

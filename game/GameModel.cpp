@@ -17,9 +17,9 @@ bool sameCell(const GameState::Cell &a, const GameState::Cell &b)
 // chosen for the next game and the record of help are no part of a move.
 bool sameBoard(const GameState &a, const GameState &b)
 {
-    return a.board == b.board && a.solution == b.solution &&
+    return samePuzzle(a.puzzle, b.puzzle) &&
            std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(), sameCell) &&
-           a.solveCount == b.solveCount && a.helpEnabled == b.helpEnabled &&
+           a.lastSolveCount == b.lastSolveCount && a.helpEnabled == b.helpEnabled &&
            a.possibilitiesEnabled == b.possibilitiesEnabled && a.checkEnabled == b.checkEnabled &&
            a.solutionEnabled == b.solutionEnabled && a.enterEnabled == b.enterEnabled &&
            a.solveEnabled == b.solveEnabled;

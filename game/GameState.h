@@ -2,6 +2,7 @@
 
 #include "DifficultyBand.h"
 #include "Level.h"
+#include "engine/Sudokuclassunit.h"
 
 #include <QString>
 
@@ -25,16 +26,16 @@ struct GameState {
     struct Cell {
         int16_t digit = 0;
         CellKind kind = CellKind::Open;
-        // The candidate list the cell shows as its tooltip, empty for none.
-        QString candidates;
+        // The candidates Possibilities found for the cell, bit d - 1 for digit d, shown as its
+        // tooltip; 0 for none.
+        uint16_t candidates = 0;
         // The player's notes, bit d - 1 for digit d; shown while the cell holds no digit.
         uint16_t notes = 0;
     };
 
     // The game's puzzle record: the board (givens, revealed and confirmed digits) and the
-    // solution behind it.
-    Grid board{};
-    Grid solution{};
+    // solution behind it. The game table's slot of the window shows this very record.
+    Sudoku puzzle;
     std::array<Cell, 81> cells{};
     // The level chosen in the window's radio group, for the next New.
     Level level = Level::Easy;
@@ -43,8 +44,9 @@ struct GameState {
     std::optional<Level> dealtLevel = Level::Easy;
     // The band of ratings the puzzle was dealt in by New by Difficulty, which has no level.
     std::optional<DifficultyBand> dealtBand;
-    // How many solutions the puzzle has: 1 after New, the solver's count after Solve.
-    uint16_t solveCount = 1;
+    // How many solutions the puzzle has: 1 after New, the solver's count after Solve; what
+    // Solution reports.
+    uint16_t lastSolveCount = 1;
 
     // The clock counts on to its last second and stops there.
     static constexpr int32_t MaxClockHours = 9999;
@@ -53,6 +55,9 @@ struct GameState {
     int32_t clockSeconds = 0;
     bool clockRunning = true;
     bool clockVisible = true;
+    // The seconds the clock shows: the count before the last step within the minute, 0 before
+    // the first.
+    int32_t shownClockSeconds() const { return clockSeconds > 0 ? clockSeconds - 1 : 0; }
 
     bool helpEnabled = true;
     bool possibilitiesEnabled = true;
@@ -70,7 +75,7 @@ struct GameState {
         if (clockRunning || checkEnabled || solutionEnabled)
             return false;
         for (int index = 0; index < 81; ++index) {
-            if (solution[index] == 0 || cells[index].digit != solution[index])
+            if (puzzle.solution[index] == 0 || cells[index].digit != puzzle.solution[index])
                 return false;
         }
         return true;
@@ -94,3 +99,19 @@ struct GameState {
 
 // Two different cells that share a row, a column or a box.
 bool arePeers(int a, int b);
+
+// A grid of the puzzle record as a value, and back.
+GameState::Grid gridOf(const int16_t grid[81]);
+// A puzzle record holding these grids.
+Sudoku puzzleOf(const GameState::Grid &board, const GameState::Grid &solution);
+// The same board and the same solution.
+bool samePuzzle(const Sudoku &a, const Sudoku &b);
+
+// A field of the clock as it shows: at least two digits, "05".
+QString clockFieldText(int32_t value);
+
+// Candidates as a cell's tooltip shows them and a game file keeps them: each digit followed
+// by a comma, "3,8,".
+QString candidateListText(uint16_t candidates);
+// The candidates of such a text; nothing for any other text.
+std::optional<uint16_t> candidateListMask(const QString &text);

@@ -162,14 +162,6 @@ void DigitCell::pasteFrom(QClipboard::Mode mode)
     enterWhole(QApplication::clipboard()->text(mode));
 }
 
-// The tooltip lists the candidates, which assistive technology reads in the description.
-bool DigitCell::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTipChange)
-        announceDescriptionChange();
-    return QLineEdit::event(event);
-}
-
 // Qt keeps tooltips from screen readers, so the cell's description, which holds the
 // candidates, is told them as a notification.
 void DigitCell::showToolTipAtCell()
@@ -230,6 +222,17 @@ void DigitCell::setNotes(uint16_t notes)
 }
 
 uint16_t DigitCell::notes() const { return m_notes; }
+
+// Assistive technology reads the candidates in the description.
+void DigitCell::setCandidates(uint16_t candidates)
+{
+    if (candidates == m_candidates)
+        return;
+    m_candidates = candidates;
+    announceDescriptionChange();
+}
+
+uint16_t DigitCell::candidates() const { return m_candidates; }
 
 void DigitCell::setStruckNotes(uint16_t notes)
 {

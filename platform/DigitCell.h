@@ -43,6 +43,10 @@ public:
     // same bits as the notes.
     void setStruckNotes(uint16_t notes);
     uint16_t struckNotes() const;
+    // The candidates the game found for the cell, bit d - 1 for digit d, which its tooltip
+    // lists; assistive technology reads them with the cell.
+    void setCandidates(uint16_t candidates);
+    uint16_t candidates() const;
 
     // The cell's row and column on its board, from 0; -1 for a cell not placed on a board.
     void setPlace(int row, int column);
@@ -55,7 +59,6 @@ signals:
     void changed();
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -78,6 +81,7 @@ private:
     Origin m_origin = Origin::Open;
     uint16_t m_notes = 0;
     uint16_t m_struckNotes = 0;
+    uint16_t m_candidates = 0;
     QColor m_highlightGround;
     QColor m_markGround;
     int m_row = -1;

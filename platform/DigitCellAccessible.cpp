@@ -101,22 +101,25 @@ QString DigitCellAccessible::attributes(int offset, int *startOffset, int *endOf
 
 DigitCell *DigitCellAccessible::cell() const { return static_cast<DigitCell *>(widget()); }
 
-// The candidates Possibilities lists in the cell's tooltip ("1,4,7,") are read as separate
-// digits: "1,4" would be read as a number in languages that write a decimal comma.
+// Digits are read one by one, apart: "1,4" would be read as a number in languages that
+// write a decimal comma.
+static QString spokenDigits(uint16_t digits)
+{
+    QStringList spoken;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (digits >> (digit - 1) & 1)
+            spoken << QString::number(digit);
+    }
+    return spoken.join(QLatin1Char(' '));
+}
+
 QString DigitCellAccessible::describedText() const
 {
     QString text = originText();
-    const QStringList candidates = cell()->toolTip().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (!candidates.isEmpty())
-        text = tr("%1, candidates %2").arg(text, candidates.join(QLatin1Char(' ')));
-    if (cell()->notes() != 0 && cell()->text().isEmpty()) {
-        QStringList notes;
-        for (int digit = 1; digit <= 9; ++digit) {
-            if (cell()->notes() >> (digit - 1) & 1)
-                notes << QString::number(digit);
-        }
-        text = tr("%1, notes %2").arg(text, notes.join(QLatin1Char(' ')));
-    }
+    if (cell()->candidates() != 0)
+        text = tr("%1, candidates %2").arg(text, spokenDigits(cell()->candidates()));
+    if (cell()->notes() != 0 && cell()->text().isEmpty())
+        text = tr("%1, notes %2").arg(text, spokenDigits(cell()->notes()));
     if (!cell()->accessibleDescription().isEmpty())
         text = tr("%1, %2").arg(text, cell()->accessibleDescription());
     return text;

@@ -40,6 +40,7 @@
     <name>CellName</name>
     <message>
         <source>row %1, column %2</source>
+        <extracomment>A cell, standing alone or inside sentences (&quot;the 5 in %1&quot;, &quot;at %1&quot;); it may carry its article.</extracomment>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
 </context>

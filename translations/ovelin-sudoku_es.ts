@@ -40,7 +40,8 @@
     <name>CellName</name>
     <message>
         <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
+        <extracomment>A cell, standing alone or inside sentences (&quot;the 5 in %1&quot;, &quot;at %1&quot;); it may carry its article.</extracomment>
+        <translation>la fila %1, columna %2</translation>
     </message>
 </context>
 <context>

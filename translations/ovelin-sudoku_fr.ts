@@ -40,7 +40,8 @@
     <name>CellName</name>
     <message>
         <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
+        <extracomment>A cell, standing alone or inside sentences (&quot;the 5 in %1&quot;, &quot;at %1&quot;); it may carry its article.</extracomment>
+        <translation>la case (ligne %1, colonne %2)</translation>
     </message>
 </context>
 <context>
@@ -422,7 +423,7 @@ commande incorrecte.
     </message>
     <message>
         <source>The field &quot;%1&quot; holds &quot;%2&quot; at %3, not a digit from 0 to 9.</source>
-        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» en %3, qui n’est pas un chiffre de 0 à 9.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» à %3, qui n’est pas un chiffre de 0 à 9.</translation>
     </message>
     <message>
         <source>The field &quot;%1&quot; holds the unknown value &quot;%2&quot;.</source>
@@ -430,15 +431,15 @@ commande incorrecte.
     </message>
     <message>
         <source>The board does not match its cell at %1.</source>
-        <translation>La grille ne correspond pas à sa case en %1.</translation>
+        <translation>La grille ne correspond pas à %1.</translation>
     </message>
     <message>
         <source>The givens at %1 and at %2 clash.</source>
-        <translation>Les chiffres donnés en %1 et en %2 se contredisent.</translation>
+        <translation>Les chiffres donnés à %1 et à %2 se contredisent.</translation>
     </message>
     <message>
         <source>The solution does not match the board at %1.</source>
-        <translation>La solution ne correspond pas à la grille en %1.</translation>
+        <translation>La solution ne correspond pas à la grille à %1.</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -645,7 +646,7 @@ commande incorrecte.
     </message>
     <message>
         <source>The given %1 at %2 clashes with another one.</source>
-        <translation>Le chiffre donné %1 en %2 est en conflit avec un autre.</translation>
+        <translation>Le chiffre donné %1 à %2 est en conflit avec un autre.</translation>
     </message>
     <message>
         <source>The puzzle has no solution.</source>

@@ -292,7 +292,7 @@ void EventStormTest::watch(TSudokuChild *game)
     w->game = game;
     w->window = game->subWindow();
     w->slot = slotOf(game);
-    const Sudoku *puzzle = GamePuzzles[w->slot].get();
+    const Sudoku *puzzle = GamePuzzles[w->slot];
     std::copy(std::begin(puzzle->board), std::end(puzzle->board), w->board.begin());
     games.push_back(std::move(watched));
     // A completed board holds the program still; a storm needs only that it comes back.
@@ -792,7 +792,7 @@ void EventStormTest::snapshot()
         // A closed window's game has gone with it.
         if (g->isClosed())
             continue;
-        const Sudoku *puzzle = GamePuzzles[g->slot].get();
+        const Sudoku *puzzle = GamePuzzles[g->slot];
         std::copy(std::begin(puzzle->board), std::end(puzzle->board), g->board.begin());
         for (int index = 0; index < 81; ++index) {
             const DigitCell *c = cell(g->game, index / 9, index % 9);
@@ -839,7 +839,7 @@ void EventStormTest::checkInvariants()
                     QStringLiteral("slot %1 kept the game of its closed window").arg(g->slot));
             continue;
         }
-        const Sudoku *puzzle = GamePuzzles[g->slot].get();
+        const Sudoku *puzzle = GamePuzzles[g->slot];
         const bool boardChanged =
             !std::equal(g->board.begin(), g->board.end(), std::begin(puzzle->board));
         if (boardChanged && !g->boardCommand)

@@ -54,7 +54,7 @@ DigitCell *FrameFixture::cell(const TSudokuChild *game, int row, int col)
     return game->PanelTablero->findChild<DigitCell *>(QStringLiteral("Memo%1%2").arg(row).arg(col));
 }
 
-Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)].get(); }
+const Sudoku *FrameFixture::puzzleOf(const TSudokuChild *game) { return GamePuzzles[slotOf(game)]; }
 
 int16_t FrameFixture::slotOf(const TSudokuChild *game)
 {

@@ -40,7 +40,7 @@ protected:
     static QString clockReading(const TSudokuChild *game);
 
     static DigitCell *cell(const TSudokuChild *game, int row, int col);
-    static Sudoku *puzzleOf(const TSudokuChild *game);
+    static const Sudoku *puzzleOf(const TSudokuChild *game);
     static int16_t slotOf(const TSudokuChild *game);
     static TSudokuChild *activeGame();
 

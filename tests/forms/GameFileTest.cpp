@@ -277,7 +277,7 @@ TEST(GameFileTest, RecountsTheSolutions)
     game.insert("solveCount", 7);
     const GameFile::Reading reading = GameFile::read(QJsonDocument(game).toJson());
     ASSERT_TRUE(reading.state) << reading.error.toStdString();
-    EXPECT_EQ(reading.state->solveCount, 1);
+    EXPECT_EQ(reading.state->lastSolveCount, 1);
 }
 
 // A game of an older run, without the level its puzzle was dealt at, counts as the

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 // Games in the states a game window can be in, built by hand on one known puzzle.
 inline const GridArray SamplePuzzle =
     ParseGrid("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
@@ -15,8 +18,7 @@ inline const GridArray SampleSolution =
 inline GameState sampleFreshGame()
 {
     GameState state;
-    state.board = SamplePuzzle;
-    state.solution = SampleSolution;
+    state.puzzle = puzzleOf(SamplePuzzle, SampleSolution);
     for (int index = 0; index < 81; ++index) {
         state.cells[index].digit = SamplePuzzle[index];
         state.cells[index].kind =
@@ -32,13 +34,13 @@ inline GameState samplePlayedGame()
     GameState state = sampleFreshGame();
     state.level = Level::Medium;
     state.dealtLevel = Level::Medium;
-    state.cells[3] = {6, GameState::CellKind::Confirmed, QString()};
-    state.board[3] = 6;
-    state.cells[5] = {2, GameState::CellKind::Open, QString()};
-    state.cells[8] = {2, GameState::CellKind::Revealed, QString()};
-    state.board[8] = 2;
-    state.cells[2].candidates = QStringLiteral("1,2,4,");
-    state.cells[21].candidates = QStringLiteral("2,4,5,7,");
+    state.cells[3] = {6, GameState::CellKind::Confirmed, 0, 0};
+    state.puzzle.board[3] = 6;
+    state.cells[5] = {2, GameState::CellKind::Open, 0, 0};
+    state.cells[8] = {2, GameState::CellKind::Revealed, 0, 0};
+    state.puzzle.board[8] = 2;
+    state.cells[2].candidates = 0b000001011;  // 1, 2 and 4
+    state.cells[21].candidates = 0b001011010; // 2, 4, 5 and 7
     state.cells[6].notes = 0b100000101; // 1, 3 and 9
     state.cells[7].notes = 0b000000001;
     state.clockMinutes = 12;
@@ -51,10 +53,10 @@ inline GameState samplePlayedGame()
 inline GameState sampleFinishedGame()
 {
     GameState state = sampleFreshGame();
-    state.board = SampleSolution;
+    state.puzzle = puzzleOf(SampleSolution, SampleSolution);
     for (int index = 0; index < 81; ++index) {
         if (SamplePuzzle[index] == 0)
-            state.cells[index] = {SampleSolution[index], GameState::CellKind::Confirmed, QString()};
+            state.cells[index] = {SampleSolution[index], GameState::CellKind::Confirmed, 0, 0};
     }
     state.level = Level::Hard;
     state.dealtLevel = Level::Hard;
@@ -74,15 +76,16 @@ inline GameState sampleUnsolvableGame()
 {
     GameState state;
     for (int index = 0; index < 8; ++index)
-        state.board[index] = static_cast<int16_t>(index + 1);
-    state.board[44] = 9;
-    state.solution = state.board;
+        state.puzzle.board[index] = static_cast<int16_t>(index + 1);
+    state.puzzle.board[44] = 9;
+    std::copy(std::begin(state.puzzle.board), std::end(state.puzzle.board),
+              std::begin(state.puzzle.solution));
     for (int index = 0; index < 81; ++index) {
-        state.cells[index].digit = state.board[index];
+        state.cells[index].digit = state.puzzle.board[index];
         state.cells[index].kind =
-            state.board[index] != 0 ? GameState::CellKind::Given : GameState::CellKind::Revealed;
+            state.puzzle.board[index] != 0 ? GameState::CellKind::Given : GameState::CellKind::Revealed;
     }
-    state.solveCount = 0;
+    state.lastSolveCount = 0;
     state.clockRunning = false;
     state.clockVisible = false;
     state.helpEnabled = false;
@@ -98,8 +101,8 @@ inline GameState sampleUnsolvableGame()
 inline GameState sampleInvalidEntry()
 {
     GameState state;
-    state.board[0] = 5;
-    state.board[1] = 5;
+    state.puzzle.board[0] = 5;
+    state.puzzle.board[1] = 5;
     state.cells[0].digit = 5;
     state.cells[1].digit = 5;
     state.clockVisible = false;
@@ -113,20 +116,19 @@ inline GameState sampleInvalidEntry()
 
 inline void expectSameGame(const GameState &actual, const GameState &expected)
 {
-    EXPECT_EQ(actual.board, expected.board);
-    EXPECT_EQ(actual.solution, expected.solution);
+    EXPECT_EQ(gridOf(actual.puzzle.board), gridOf(expected.puzzle.board));
+    EXPECT_EQ(gridOf(actual.puzzle.solution), gridOf(expected.puzzle.solution));
     for (int index = 0; index < 81; ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(actual.cells[index].digit, expected.cells[index].digit);
         EXPECT_EQ(actual.cells[index].kind, expected.cells[index].kind);
-        EXPECT_EQ(actual.cells[index].candidates.toStdString(),
-                  expected.cells[index].candidates.toStdString());
+        EXPECT_EQ(actual.cells[index].candidates, expected.cells[index].candidates);
         EXPECT_EQ(actual.cells[index].notes, expected.cells[index].notes);
     }
     EXPECT_EQ(actual.level, expected.level);
     EXPECT_EQ(actual.dealtLevel, expected.dealtLevel);
     EXPECT_EQ(actual.dealtBand, expected.dealtBand);
-    EXPECT_EQ(actual.solveCount, expected.solveCount);
+    EXPECT_EQ(actual.lastSolveCount, expected.lastSolveCount);
     EXPECT_EQ(actual.clockHours, expected.clockHours);
     EXPECT_EQ(actual.clockMinutes, expected.clockMinutes);
     EXPECT_EQ(actual.clockSeconds, expected.clockSeconds);

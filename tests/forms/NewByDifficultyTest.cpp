@@ -85,7 +85,7 @@ TEST_F(NewByDifficultyTest, DealsAGentlePuzzleAsAStepUndoTakesBack)
     EXPECT_EQ(firstGame->history()->undoText().toStdString(), "New by Difficulty");
 
     firstGame->history()->undo();
-    EXPECT_EQ(firstGame->gameState().board, before.board);
+    EXPECT_EQ(gridOf(firstGame->gameState().puzzle.board), gridOf(before.puzzle.board));
     EXPECT_FALSE(firstGame->gameState().dealtBand);
 }
 
@@ -114,7 +114,7 @@ TEST_P(NewByDifficultyCancelTest, CancelLeavesTheGameAsItWas)
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
 
     EXPECT_EQ(firstGame->history()->count(), steps);
-    EXPECT_EQ(firstGame->gameState().board, before.board);
+    EXPECT_EQ(gridOf(firstGame->gameState().puzzle.board), gridOf(before.puzzle.board));
     EXPECT_FALSE(firstGame->gameState().dealtBand);
     const auto progress = SudokuMain->findChild<QProgressDialog *>(QStringLiteral("DealProgress"));
     EXPECT_EQ(progress, nullptr);

@@ -11,7 +11,7 @@ namespace {
 GameState startingGame()
 {
     GameState state;
-    state.solution[0] = 4;
+    state.puzzle.solution[0] = 4;
     state.clockMinutes = 1;
     state.clockSeconds = 11;
     return state;
@@ -94,8 +94,8 @@ TEST_F(GameModelTest, HelpOnceUsedStaysUsedThroughUndo)
 GameState completedThroughCheck(GameState state)
 {
     for (int cell = 0; cell < 81; ++cell) {
-        state.solution[cell] = static_cast<int16_t>(cell % 9 + 1);
-        state.cells[cell] = {state.solution[cell], GameState::CellKind::Confirmed, {}};
+        state.puzzle.solution[cell] = static_cast<int16_t>(cell % 9 + 1);
+        state.cells[cell] = {state.puzzle.solution[cell], GameState::CellKind::Confirmed, 0, 0};
     }
     state.checkEnabled = false;
     state.solutionEnabled = false;

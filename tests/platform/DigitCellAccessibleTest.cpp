@@ -104,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, DigitCellAttributeRunTest,
 
 struct CandidateCase {
     const char *text;
-    const char *hint;
+    uint16_t candidates;
     const char *description;
 };
 
 std::ostream &operator<<(std::ostream &out, const CandidateCase &c)
 {
-    return out << '"' << c.text << "\" with \"" << c.hint << '"';
+    return out << '"' << c.text << "\" with candidates " << c.candidates;
 }
 
 class DigitCellCandidateTest : public DigitCellAccessibleTest,
@@ -119,27 +119,27 @@ class DigitCellCandidateTest : public DigitCellAccessibleTest,
 };
 
 // The candidates are read digit by digit: "3,8" would be read as a number in German.
-TEST_P(DigitCellCandidateTest, DescribesTheCandidatesOfItsTooltip)
+TEST_P(DigitCellCandidateTest, DescribesItsCandidates)
 {
     const CandidateCase c = GetParam();
     cell.setText(c.text);
-    cell.setToolTip(c.hint);
+    cell.setCandidates(c.candidates);
     EXPECT_EQ(accessibleOf(&cell)->text(QAccessible::Description), c.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Candidates, DigitCellCandidateTest,
-                         ::testing::Values(CandidateCase{"", "3,8,", "empty, candidates 3 8"},
-                                           CandidateCase{"", "5,", "empty, candidates 5"},
-                                           CandidateCase{"", "1,2,3,4,5,6,7,8,9,",
+                         ::testing::Values(CandidateCase{"", 0b010000100, "empty, candidates 3 8"},
+                                           CandidateCase{"", 0b000010000, "empty, candidates 5"},
+                                           CandidateCase{"", 0b111111111,
                                                          "empty, candidates 1 2 3 4 5 6 7 8 9"},
-                                           CandidateCase{"4", "4,9,", "typed, candidates 4 9"},
-                                           CandidateCase{"", "", "empty"}));
+                                           CandidateCase{"4", 0b100001000, "typed, candidates 4 9"},
+                                           CandidateCase{"", 0, "empty"}));
 
 TEST_F(DigitCellAccessibleTest, AnnouncesNewCandidatesAsADescriptionChange)
 {
     AccessibilityEventLog log;
-    cell.setToolTip("2,6,");
-    cell.setToolTip(QString());
+    cell.setCandidates(0b000100010);
+    cell.setCandidates(0);
     EXPECT_EQ(log.descriptionsAt(QAccessible::DescriptionChanged, &cell),
               QStringList({"empty, candidates 2 6", "empty"}));
 }
@@ -175,6 +175,7 @@ protected:
 TEST_F(DigitCellF1Test, ShowsTheCandidatesAndTellsThemToScreenReaders)
 {
     cell.setToolTip("1,4,7,");
+    cell.setCandidates(0b001001001);
     AccessibilityEventLog log;
     QTest::keyClick(&cell, Qt::Key_F1);
     QCoreApplication::processEvents();
