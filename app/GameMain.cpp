@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
 
     // An exception that escapes start-up or the event loop ends the program, once the
     // player has seen it.
+    int status = 1;
     try {
         SudokuMain = new TSudokuMain;
         SudokuMain->createGameWindow();
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
         // Sending the other sizes to the display takes as long as the first paint, which
         // would wait for them.
         new AfterFirstPaint(SudokuMain, [&app] { app.setWindowIcon(programIcon()); });
-        app.exec();
+        status = app.exec();
     } catch (const std::exception &error) {
         app.showErrorBox(QString::fromLocal8Bit(error.what()));
     } catch (...) {
@@ -51,5 +52,5 @@ int main(int argc, char *argv[])
     }
     delete AboutVelmora;
     delete SudokuMain;
-    return 0;
+    return status;
 }

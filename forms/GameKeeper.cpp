@@ -19,10 +19,7 @@ namespace {
 // already: its slot in the game table is emptied first.
 bool isWhole(const TSudokuChild *game) { return game && SlotOfGameWindow(game) >= 0; }
 
-// File > New opens no more windows than this in a run, resumed ones included.
-constexpr int WindowLimit = 3;
-
-bool hasRoom() { return NewGameCount < WindowLimit; }
+bool hasRoom() { return NewGameCount < MaxNewGameWindows; }
 
 // A crash loses no more of a running clock than this.
 constexpr int ClockKeepInterval = 30;

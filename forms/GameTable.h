@@ -12,6 +12,9 @@ class TSudokuChild;
 // Slot s belongs to the s-th game window created; a slot is filled once and never reused.
 // When its window is destroyed the slot is emptied, so nothing can reach a game that is gone.
 constexpr int MaxGameSlots = 10;
+// File > New opens no more game windows than this in a run, resumed ones included, beside
+// the one the program starts with.
+constexpr int16_t MaxNewGameWindows = 3;
 
 // The puzzle record of each window's game, held by the game itself.
 extern const Sudoku *GamePuzzles[MaxGameSlots];

@@ -42,7 +42,7 @@ void NewByDifficultyCommand::NewByDifficulty1Click()
 }
 
 // The search runs on its own threads; meanwhile the interface keeps answering in a local
-// event loop, which ends when the search does, found or cancelled.
+// event loop, which ends when the search does, found or cancelled, or when the program quits.
 void NewByDifficultyCommand::deal(DifficultyBand band)
 {
     const QPointer<TSudokuChild> game = ActiveGameWindow;
@@ -74,9 +74,12 @@ void NewByDifficultyCommand::deal(DifficultyBand band)
     counter.start(CountInterval);
     progress.show();
     waiting.exec();
+    // A program that quits cancels the search rather than waiting for its puzzle.
+    const bool searchEnded = search->isFinished();
+    control.cancelled = true;
     search->wait();
     progress.reset();
 
-    if (dealt && game)
+    if (searchEnded && dealt && game)
         game->playDealtPuzzle(*dealt, band, tr("New by Difficulty"));
 }

@@ -36,7 +36,8 @@ struct ActiveBoard {
 bool readActiveBoard(ActiveBoard &board)
 {
     FindActiveGame();
-    if (!ActiveGameWindow)
+    // A window being destroyed has left its slot already.
+    if (!ActiveGameWindow || SlotOfGameWindow(ActiveGameWindow) < 0)
         return false;
     board.game = ActiveGameWindow->model();
     const GameState &state = board.game->state();

@@ -107,7 +107,7 @@ void TSudokuMain::New1Click()
     // The count stops at its limit instead of wrapping round and letting more windows in.
     if (NewGameCount < std::numeric_limits<int16_t>::max())
         ++NewGameCount;
-    if (NewGameCount > 3) {
+    if (NewGameCount > MaxNewGameWindows) {
         setStatusText(tr("Max number of windows !"));
         return;
     }

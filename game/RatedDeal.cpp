@@ -1,5 +1,6 @@
 #include "RatedDeal.h"
 
+#include "Level.h"
 #include "PuzzleRating.h"
 #include "engine/Sudokuclassunit.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int Workers = 2;
-constexpr int16_t HardLevel = 2;
 constexpr uint32_t NotFound = std::numeric_limits<uint32_t>::max();
 
 // Candidate number k of a deal gets a seed of its own, mixed from the deal's seed and k so
@@ -38,7 +38,7 @@ public:
         Sudoku candidate;
         for (uint32_t number = static_cast<uint32_t>(worker);
              number < found.load() && !control.cancelled.load(); number += Workers) {
-            candidate.Generate(HardLevel, candidateSeed(seed, number));
+            candidate.Generate(static_cast<int16_t>(LevelNames::index(Level::Hard)), candidateSeed(seed, number));
             const PuzzleRating rating = ratePuzzle(candidate.board);
             ++control.tried;
             if (rating.verdict != PuzzleRating::Verdict::Rated || !range.contains(rating.rating))

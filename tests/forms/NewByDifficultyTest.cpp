@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <functional>
+
 using NewByDifficultyTest = FrameFixture;
 
 namespace {
@@ -124,3 +126,27 @@ INSTANTIATE_TEST_SUITE_P(Cancels, NewByDifficultyCancelTest,
                          ::testing::Values(CancelCase{"TheBandBox", Qt::Key_Escape, false},
                                            CancelCase{"TheSearch", Qt::Key_Return, true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The program quitting while the hardest band is searched for ends the search at once: the
+// command returns without a puzzle instead of holding the program until one is found.
+TEST_F(NewByDifficultyTest, QuittingCancelsTheSearch)
+{
+    const FixedRandomness fixed(FixedSeed);
+    const GameState before = firstGame->gameState();
+    const int steps = firstGame->history()->count();
+
+    std::function<void()> quitOnceSearching = [&quitOnceSearching] {
+        const auto progress =
+            SudokuMain->findChild<QProgressDialog *>(QStringLiteral("DealProgress"));
+        if (progress && progress->isVisible())
+            QCoreApplication::exit(0);
+        else
+            QTimer::singleShot(10, quitOnceSearching);
+    };
+    QTimer::singleShot(0, quitOnceSearching);
+    answerBandBox(ExtremeRow, Qt::Key_Return);
+    chooseNewByDifficulty();
+
+    EXPECT_EQ(firstGame->history()->count(), steps);
+    EXPECT_EQ(gridOf(firstGame->gameState().puzzle.board), gridOf(before.puzzle.board));
+}
