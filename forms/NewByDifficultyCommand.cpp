@@ -69,13 +69,16 @@ void NewByDifficultyCommand::deal(DifficultyBand band)
     });
 
     QEventLoop waiting;
-    connect(search.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    bool searchEnded = false;
+    connect(search.get(), &QThread::finished, &waiting, [&] {
+        searchEnded = true;
+        waiting.quit();
+    });
     search->start();
     counter.start(CountInterval);
     progress.show();
     waiting.exec();
     // A program that quits cancels the search rather than waiting for its puzzle.
-    const bool searchEnded = search->isFinished();
     control.cancelled = true;
     search->wait();
     progress.reset();

@@ -147,6 +147,11 @@ TEST_F(NewByDifficultyTest, QuittingCancelsTheSearch)
     answerBandBox(ExtremeRow, Qt::Key_Return);
     chooseNewByDifficulty();
 
+    // The program quits no further: a loop of the application's own takes back the exit that
+    // would end every later loop of the test run at once.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
     EXPECT_EQ(firstGame->history()->count(), steps);
     EXPECT_EQ(gridOf(firstGame->gameState().puzzle.board), gridOf(before.puzzle.board));
 }
