@@ -5,12 +5,19 @@
 #include "ResumeStore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +119,57 @@ TEST_F(ResumeStoreTest, MovesAnUnreadableFileAsideWithItsReason)
     EXPECT_FALSE(store.hasLastGames());
     EXPECT_FALSE(ResumeStore(folder.path()).hasLastGames());
 }
+
+// What no game file is, under a game file's name: reading it would wait for a writer, never
+// end or take long.
+struct NotAGame {
+    const char *name;
+    std::function<bool(const QString &)> make;
+    const char *reason;
+};
+
+void PrintTo(const NotAGame &entry, std::ostream *os) { *os << entry.name; }
+
+class NotAGameTest : public ResumeStoreTest, public ::testing::WithParamInterface<NotAGame>
+{
+};
+
+TEST_P(NotAGameTest, IsMovedAsideUnreadWithItsReasonAndLetGo)
+{
+    const QString entry = folder.filePath("kept.json");
+    ASSERT_TRUE(GetParam().make(entry));
+
+    ResumeStore store(folder.path());
+    ASSERT_TRUE(store.hasLastGames());
+    const ResumeStore::Taken taken = store.takeLastGame();
+    EXPECT_FALSE(taken.state.has_value());
+    EXPECT_EQ(taken.error.toStdString(), GetParam().reason);
+    EXPECT_EQ(taken.file, entry + ResumeStore::AsideSuffix);
+    EXPECT_FALSE(QFileInfo(entry).exists() || QFileInfo(entry).isSymLink());
+    EXPECT_TRUE(QFileInfo(taken.file).exists());
+    EXPECT_FALSE(QFile::exists(entry + ResumeStore::LockSuffix));
+    EXPECT_FALSE(store.hasLastGames());
+}
+
+const NotAGame NotAGames[] = {
+    {"LinkToADevice", [](const QString &entry) { return QFile::link("/dev/zero", entry); },
+     "It is not a regular file but a pipe, a device or a socket."},
+    {"NamedPipe",
+     [](const QString &entry) { return mkfifo(QFile::encodeName(entry).constData(), 0600) == 0; },
+     "It is not a regular file but a pipe, a device or a socket."},
+    {"Oversized",
+     [](const QString &entry) {
+         // Sparse: its size alone must turn it away.
+         QFile file(entry);
+         return file.open(QIODevice::WriteOnly) && file.resize(200 << 20);
+     },
+     "The file is too large for a game or a puzzle."},
+    {"Folder", [](const QString &entry) { return QDir().mkdir(entry); },
+     "It is a folder, not a file."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, NotAGameTest, ::testing::ValuesIn(NotAGames),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Each test starts without records; the settings are the test run's own.
 class BestTimesTest : public ::testing::Test
