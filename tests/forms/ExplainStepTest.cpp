@@ -1,6 +1,7 @@
 #include "AccessibilityEventLog.h"
 #include "ExplanationPanel.h"
 #include "FrameFixture.h"
+#include "RemoveTranslations.h"
 #include "SameDigitHighlight.h"
 #include "StepCommands.h"
 #include "StepMarks.h"
@@ -574,10 +575,7 @@ protected:
     void TearDown() override
     {
         ExplainStepTest::TearDown();
-        for (QTranslator *translator : translators) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        removeTranslations(translators);
         QLocale::setDefault(QLocale::c());
     }
 

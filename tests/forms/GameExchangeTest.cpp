@@ -391,7 +391,7 @@ TEST_F(GameExchangeTest, OpenRefusesWhatIsNotARegularFile)
 
 namespace {
 
-// The files of a folder that anyone opened since it was first asked.
+// Which files of a folder anyone opened, since the last time it was asked.
 class OpenedFiles
 {
 public:
@@ -436,8 +436,7 @@ public:
                       return;
               }
           })
-    {
-    }
+    {}
     ~PipeWriter()
     {
         finished = true;

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 #include "GameFile.h"
 #include "GameStateSamples.h"
+#include "RemoveTranslations.h"
 #include "ResumeStore.h"
 #include "Translations.h"
 
@@ -175,10 +176,7 @@ TEST_F(ResumeTest, TellsInThePlayersLanguageHowManyGamesWait)
         installTranslations(QLocale(QLocale::Spanish, QLocale::Spain));
     ASSERT_FALSE(spanish.isEmpty());
     resumeCommand()->trigger();
-    for (QTranslator *translator : spanish) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    removeTranslations(spanish);
     EXPECT_EQ(statusText(),
               "¡Número máximo de ventanas! 2 partidas guardadas esperan a una próxima ejecución.");
 }

@@ -1,5 +1,5 @@
-#include "BestTimes.h"
 #include "StatisticsBox.h"
+#include "BestTimes.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

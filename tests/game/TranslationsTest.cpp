@@ -1,5 +1,5 @@
-#include "RemoveTranslations.h"
 #include "Translations.h"
+#include "RemoveTranslations.h"
 
 #include <QLocale>
 #include <QTranslator>
