@@ -16,6 +16,7 @@
 #include "platform/MdiArrange.h"
 #include "platform/MdiClient.h"
 #include "platform/MenuAccessible.h"
+#include "platform/NameOnlyIconProvider.h"
 #include "platform/StatusAnnouncement.h"
 
 #include <QClipboard>
@@ -283,7 +284,10 @@ void TSudokuMain::PastePuzzle1Click()
 
 QString TSudokuMain::chooseFile(QFileDialog::AcceptMode mode, const QString &caption)
 {
+    // Outlives the dialog, whose listing asks it until the dialog is gone.
+    NameOnlyIconProvider names;
     QFileDialog dialog(this, caption);
+    dialog.setIconProvider(&names);
     dialog.setAcceptMode(mode);
     const bool saving = mode == QFileDialog::AcceptSave;
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -36,30 +36,37 @@ PuzzleExchange::Format puzzleFormatOf(Kind kind)
 
 GameFiles::Opening GameFiles::open(const QString &fileName)
 {
-    // Opening a named pipe waits for a writer and a device may never end: only a regular
-    // file is opened at all.
-    const QFileInfo info(fileName);
-    if (info.isDir())
-        return {std::nullopt, std::nullopt, tr("It is a folder, not a file.")};
-    if (info.exists() && !info.isFile())
-        return {std::nullopt, std::nullopt,
-                tr("It is not a regular file but a pipe, a device or a socket.")};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, std::nullopt, file.errorString()};
-    if (file.size() > LargestFile)
-        return {std::nullopt, std::nullopt, tr("The file is too large for a game or a puzzle.")};
-    const QByteArray contents = file.read(LargestFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, std::nullopt, file.errorString()};
-
+    const Contents contents = readContents(fileName);
+    if (!contents.bytes)
+        return {std::nullopt, std::nullopt, contents.error};
     const Kind kind = kindOf(fileName);
     if (kind == Kind::Game) {
-        const GameFile::Reading reading = GameFile::read(contents);
+        const GameFile::Reading reading = GameFile::read(*contents.bytes);
         return {reading.state, std::nullopt, reading.error};
     }
-    const PuzzleExchange::Reading reading = PuzzleExchange::read(contents, puzzleFormatOf(kind));
+    const PuzzleExchange::Reading reading =
+        PuzzleExchange::read(*contents.bytes, puzzleFormatOf(kind));
     return {std::nullopt, reading.puzzle, reading.error};
+}
+
+GameFiles::Contents GameFiles::readContents(const QString &fileName)
+{
+    // Opening a named pipe waits for a writer, a device may never end and a huge file takes
+    // long to read: only a regular file is opened at all, and only read within the limit.
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        return {std::nullopt, tr("It is a folder, not a file.")};
+    if (info.exists() && !info.isFile())
+        return {std::nullopt, tr("It is not a regular file but a pipe, a device or a socket.")};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, file.errorString()};
+    if (file.size() > LargestFile)
+        return {std::nullopt, tr("The file is too large for a game or a puzzle.")};
+    const QByteArray contents = file.read(LargestFile + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, file.errorString()};
+    return {contents, QString()};
 }
 
 std::optional<QString> GameFiles::save(const GameState &state, const QString &fileName)

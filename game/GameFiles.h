@@ -26,6 +26,13 @@ public:
 
     // Opens regular files only: a folder, a pipe or a device is refused before it is opened.
     static Opening open(const QString &fileName);
+    // A file's whole contents, or why it is not read: only a regular file within the size of
+    // any game or puzzle is read at all.
+    struct Contents {
+        std::optional<QByteArray> bytes;
+        QString error;
+    };
+    static Contents readContents(const QString &fileName);
     // Replaces the file as a whole or leaves it as it was; says why when it cannot, as for
     // a puzzle file of a board without givens.
     static std::optional<QString> save(const GameState &state, const QString &fileName);

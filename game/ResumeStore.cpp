@@ -1,6 +1,7 @@
 #include "ResumeStore.h"
 
 #include "GameFile.h"
+#include "GameFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,18 +95,15 @@ ResumeStore::Taken ResumeStore::takeLastGame()
     for (const QString &file : othersGames()) {
         if (!claim(file))
             continue;
-        QFile in(file);
         // The copy that kept it may have let it go since the folder was listed.
-        if (!in.exists()) {
+        if (!QFileInfo::exists(file)) {
             release(file);
             continue;
         }
-        GameFile::Reading reading;
-        if (in.open(QIODevice::ReadOnly))
-            reading = GameFile::read(in.readAll());
-        else
-            reading.error = in.errorString();
-        in.close();
+        const GameFiles::Contents contents = GameFiles::readContents(file);
+        const GameFile::Reading reading = contents.bytes
+                                              ? GameFile::read(*contents.bytes)
+                                              : GameFile::Reading{std::nullopt, contents.error};
         if (reading.state)
             return {reading.state, file, QString()};
         const QString aside = asideName(file);
@@ -120,11 +118,15 @@ ResumeStore::Taken ResumeStore::takeLastGame()
 // runs. Newest first, so that when not all fit in the windows left, the most recent come back.
 QStringList ResumeStore::othersGames() const
 {
-    const QFileInfoList files =
-        QDir(m_folder).entryInfoList({QLatin1Char('*') + GameFileSuffix}, QDir::Files, QDir::Time);
+    // Whatever bears a game file's name is a last game, the folder, the pipe or the device
+    // as well: taking it back moves it aside with its reason, without reading it.
+    const QFileInfoList files = QDir(m_folder).entryInfoList(
+        {QLatin1Char('*') + GameFileSuffix}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Time);
     QStringList games;
     for (const QFileInfo &file : files) {
-        if (held.count(file.absoluteFilePath()) == 0)
+        // A link to nothing holds no game: it is left where it is.
+        if (file.exists() && held.count(file.absoluteFilePath()) == 0)
             games << file.absoluteFilePath();
     }
     return games;

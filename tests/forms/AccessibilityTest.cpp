@@ -141,11 +141,14 @@ TEST_F(AccessibilityTest, F1ShowsAndTellsTheCandidatesOfTheFocusedCell)
     open->setFocus();
     AccessibilityEventLog log;
     QTest::keyClick(open, Qt::Key_F1);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), open->toolTip());
     auto *notification = open->findChild<MessageNotification *>();
     ASSERT_NE(notification, nullptr);
+    // The notification appears once the events queued behind the key have run.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QToolTip::isVisible() &&
+               !log.namesAt(QAccessible::ObjectShow, notification).isEmpty();
+    }));
+    EXPECT_EQ(QToolTip::text(), open->toolTip());
     EXPECT_EQ(log.namesAt(QAccessible::ObjectShow, notification),
               QStringList({accessibleText(open, QAccessible::Description)}));
     QToolTip::hideText();

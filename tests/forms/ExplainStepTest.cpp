@@ -1,6 +1,7 @@
 #include "AccessibilityEventLog.h"
 #include "ExplanationPanel.h"
 #include "FrameFixture.h"
+#include "RemoveTranslations.h"
 #include "SameDigitHighlight.h"
 #include "StepCommands.h"
 #include "StepMarks.h"
@@ -126,12 +127,8 @@ protected:
     }
 };
 
-TEST_F(ExplainStepTest, TheGameMenuStandsBetweenFileAndWindowAndThePanelIsClosedAtStart)
+TEST_F(ExplainStepTest, TheGameMenuOffersExplainAndRateAndThePanelIsClosedAtStart)
 {
-    QStringList titles;
-    for (QAction *entry : SudokuMain->SudokuMainMenu->actions())
-        titles << entry->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Game", "&Window", "&Help"}));
     EXPECT_EQ(menuAction("ExplainStep1")->text(), "&Explain Next Step");
     EXPECT_EQ(menuAction("RatePuzzle1")->text(), "Ra&te Puzzle");
     EXPECT_FALSE(menuAction("ExplainStep1")->shortcut().isEmpty());
@@ -357,7 +354,8 @@ TEST_P(MarkRemovalTest, TheMarksGoWithThePlayersNextInput)
         break;
     case NextInput::PressNew:
         firstGame->NewButton->animateClick();
-        QTest::qWait(300);
+        // The button comes up as it is clicked, and the new game is dealt then.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !firstGame->NewButton->isDown(); }));
         break;
     }
     EXPECT_EQ(allMarkedCells(), QList<int>());
@@ -577,10 +575,7 @@ protected:
     void TearDown() override
     {
         ExplainStepTest::TearDown();
-        for (QTranslator *translator : translators) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        removeTranslations(translators);
         QLocale::setDefault(QLocale::c());
     }
 

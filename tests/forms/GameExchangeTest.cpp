@@ -4,14 +4,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -380,6 +387,119 @@ TEST_F(GameExchangeTest, OpenRefusesWhatIsNotARegularFile)
     const QString message = run(SudokuMain->OpenGame1, pipe);
     EXPECT_TRUE(message.contains("not a regular file")) << message.toStdString();
     EXPECT_EQ(boardView(firstGame), view);
+}
+
+namespace {
+
+// Which files of a folder anyone opened, since the last time it was asked.
+class OpenedFiles
+{
+public:
+    explicit OpenedFiles(const QString &folder) : events(inotify_init1(IN_NONBLOCK))
+    {
+        EXPECT_GE(inotify_add_watch(events, QFile::encodeName(folder).constData(), IN_OPEN), 0);
+    }
+    ~OpenedFiles() { ::close(events); }
+
+    QStringList sinceLastAsked()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = ::read(events, buffer, sizeof buffer)) > 0) {
+            for (const char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                // The folder itself, listed, comes without a name.
+                if (event->len > 0)
+                    names << QFile::decodeName(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int events;
+};
+
+// Whoever opens the pipe to read it gets it at once with nothing in it, so that a dialog that
+// reads it fails the test instead of hanging it.
+class PipeWriter
+{
+public:
+    explicit PipeWriter(const QString &pipe)
+        : path(QFile::encodeName(pipe)), writer([this] {
+              while (true) {
+                  const int end = ::open(path.constData(), O_WRONLY);
+                  ::close(end);
+                  if (finished)
+                      return;
+              }
+          })
+    {}
+    ~PipeWriter()
+    {
+        finished = true;
+        const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        ::close(reader);
+    }
+
+private:
+    const QByteArray path;
+    std::atomic<bool> finished{false};
+    std::thread writer;
+};
+
+} // namespace
+
+// The dialog's listing would tell each file's type by reading it, on the interface thread,
+// where a file under /proc, a named pipe or a stalled network file keeps it waiting for good:
+// a listing opens none of the files it lists, and the dialog goes on answering.
+TEST_F(GameExchangeTest, TheFileDialogListsAFolderWithoutOpeningItsFiles)
+{
+    const QString listed = pathOf("listed");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("listed"));
+    const QString pipe = listed + "/pipe";
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const PipeWriter writer(pipe);
+    // Without an ending, only its content could tell its type.
+    writeFile("listed/notes", KnownPuzzle);
+    OpenedFiles opened(listed);
+
+    const QString saved = pathOf("saved.json");
+    bool asked = false;
+    bool loaded = false;
+    QStringList openedWhileListing;
+    const QDeadlineTimer bound(std::chrono::seconds(30));
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!asked) {
+            asked = true;
+            QObject::connect(dialog->findChild<QFileSystemModel *>(),
+                             &QFileSystemModel::directoryLoaded, dialog,
+                             [&](const QString &path) { loaded |= QDir(path) == QDir(listed); });
+            // As a player types the folder's path and presses Enter.
+            typeFileName(dialog, listed);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (loaded) {
+            openedWhileListing = opened.sinceLastAsked();
+            typeFileName(dialog, saved);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (bound.hasExpired()) {
+            ADD_FAILURE() << "the dialog never listed " << listed.toStdString();
+            dialog->reject();
+        }
+    });
+    answerer.start(10);
+    SudokuMain->SaveGameAs1->trigger();
+
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(openedWhileListing, QStringList());
+    EXPECT_TRUE(QFile::exists(saved));
 }
 
 class EmptyBoardSaveTest : public GameExchangeTest,

@@ -170,6 +170,7 @@ TEST_F(GameHistoryTest, TheGameMenuStandsBetweenFileAndWindow)
     EXPECT_EQ(menus.at(0)->menu(), SudokuMain->File1);
     EXPECT_EQ(menus.at(1)->menu(), SudokuMain->Game1);
     EXPECT_EQ(menus.at(2)->menu(), SudokuMain->Window1);
+    EXPECT_EQ(menus.at(3)->menu(), SudokuMain->Help1);
     EXPECT_EQ(SudokuMain->Game1->title(), "&Game");
     EXPECT_EQ(SudokuMain->Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(SudokuMain->Redo1->shortcuts(),

@@ -1,12 +1,14 @@
 #include "FrameFixture.h"
 #include "GameFile.h"
 #include "GameStateSamples.h"
+#include "RemoveTranslations.h"
 #include "ResumeStore.h"
 #include "Translations.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -174,10 +176,7 @@ TEST_F(ResumeTest, TellsInThePlayersLanguageHowManyGamesWait)
         installTranslations(QLocale(QLocale::Spanish, QLocale::Spain));
     ASSERT_FALSE(spanish.isEmpty());
     resumeCommand()->trigger();
-    for (QTranslator *translator : spanish) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    removeTranslations(spanish);
     EXPECT_EQ(statusText(),
               "¡Número máximo de ventanas! 2 partidas guardadas esperan a una próxima ejecución.");
 }
@@ -295,6 +294,27 @@ TEST_F(ResumeTest, ADamagedKeptGameIsMovedAsideAndReportedOnce)
 
     crashAndRestart();
     EXPECT_FALSE(resumeCommand()->isEnabled());
+}
+
+// Reading a link to /dev/zero would fill the memory: it is set aside unread, as Open Game
+// refuses it.
+TEST_F(ResumeTest, ALinkToADeviceAmongTheKeptGamesIsMovedAsideAndReported)
+{
+    const QString link = ResumeStore::defaultFolder() + "/link.json";
+    ASSERT_TRUE(QDir().mkpath(ResumeStore::defaultFolder()));
+    ASSERT_TRUE(QFile::link("/dev/zero", link));
+    crashAndRestart();
+
+    resumeCommand()->trigger();
+    auto *report = SudokuMain->findChild<QMessageBox *>(QStringLiteral("UnreadableKeptGames"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->informativeText(),
+              QDir::toNativeSeparators(link + ResumeStore::AsideSuffix) +
+                  ": It is not a regular file but a pipe, a device or a socket.");
+    report->close();
+    EXPECT_EQ(SudokuMain->MdiArea->subWindowList().size(), 1);
+    EXPECT_FALSE(resumeCommand()->isEnabled());
+    EXPECT_TRUE(QFileInfo(link + ResumeStore::AsideSuffix).isSymLink());
 }
 
 } // namespace

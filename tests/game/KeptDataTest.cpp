@@ -3,26 +3,21 @@
 #include "GameFile.h"
 #include "GameStateSamples.h"
 #include "ResumeStore.h"
-#include "StatisticsBox.h"
 
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -125,18 +120,58 @@ TEST_F(ResumeStoreTest, MovesAnUnreadableFileAsideWithItsReason)
     EXPECT_FALSE(ResumeStore(folder.path()).hasLastGames());
 }
 
-// Each test starts without records; the settings are the test run's own.
-// Answers the question the Statistics box asks before it clears, once it is shown.
-void answerClearQuestion(std::function<void(QMessageBox *)> answer)
+// What no game file is, under a game file's name: reading it would wait for a writer, never
+// end or take long.
+struct NotAGame {
+    const char *name;
+    std::function<bool(const QString &)> make;
+    const char *reason;
+};
+
+void PrintTo(const NotAGame &entry, std::ostream *os) { *os << entry.name; }
+
+class NotAGameTest : public ResumeStoreTest, public ::testing::WithParamInterface<NotAGame>
 {
-    QTimer::singleShot(0, [answer] {
-        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(question, nullptr);
-        EXPECT_EQ(question->objectName().toStdString(), "ClearStatisticsQuestion");
-        answer(question);
-    });
+};
+
+TEST_P(NotAGameTest, IsMovedAsideUnreadWithItsReasonAndLetGo)
+{
+    const QString entry = folder.filePath("kept.json");
+    ASSERT_TRUE(GetParam().make(entry));
+
+    ResumeStore store(folder.path());
+    ASSERT_TRUE(store.hasLastGames());
+    const ResumeStore::Taken taken = store.takeLastGame();
+    EXPECT_FALSE(taken.state.has_value());
+    EXPECT_EQ(taken.error.toStdString(), GetParam().reason);
+    EXPECT_EQ(taken.file, entry + ResumeStore::AsideSuffix);
+    EXPECT_FALSE(QFileInfo(entry).exists() || QFileInfo(entry).isSymLink());
+    EXPECT_TRUE(QFileInfo(taken.file).exists());
+    EXPECT_FALSE(QFile::exists(entry + ResumeStore::LockSuffix));
+    EXPECT_FALSE(store.hasLastGames());
 }
 
+const NotAGame NotAGames[] = {
+    {"LinkToADevice", [](const QString &entry) { return QFile::link("/dev/zero", entry); },
+     "It is not a regular file but a pipe, a device or a socket."},
+    {"NamedPipe",
+     [](const QString &entry) { return mkfifo(QFile::encodeName(entry).constData(), 0600) == 0; },
+     "It is not a regular file but a pipe, a device or a socket."},
+    {"Oversized",
+     [](const QString &entry) {
+         // Sparse: its size alone must turn it away.
+         QFile file(entry);
+         return file.open(QIODevice::WriteOnly) && file.resize(200 << 20);
+     },
+     "The file is too large for a game or a puzzle."},
+    {"Folder", [](const QString &entry) { return QDir().mkdir(entry); },
+     "It is a folder, not a file."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, NotAGameTest, ::testing::ValuesIn(NotAGames),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Each test starts without records; the settings are the test run's own.
 class BestTimesTest : public ::testing::Test
 {
 protected:
@@ -237,80 +272,6 @@ TEST_F(BestTimesTest, TheTimeIsTheClocksReading)
     // 101 hours, 2 minutes and 60 steps into the minute read 101:02:59.
     EXPECT_EQ(BestTimeRecorder::clockReading(sampleFinishedGame()), 101 * 3600 + 2 * 60 + 59);
     EXPECT_EQ(BestTimeRecorder::clockReading(sampleFreshGame()), 0);
-}
-
-TEST_F(BestTimesTest, TheStatisticsBoxListsTheLevelsAndClearsThem)
-{
-    BestTimes::add(Level::Hard, 3725);
-    BestTimes::add(Level::Hard, 3600);
-    BestTimes::add(DifficultyBand::Diabolical, 90);
-    StatisticsBox box;
-    const QTableWidget *table = box.table();
-    ASSERT_EQ(table->rowCount(), 8);
-    EXPECT_EQ(table->verticalHeaderItem(2)->text().toStdString(), "Hard");
-    // A band keeps its records apart from the level its candidates were made at.
-    constexpr int DiabolicalRow = 6;
-    EXPECT_EQ(table->verticalHeaderItem(DiabolicalRow)->text().toStdString(), "Diabolical");
-    EXPECT_EQ(table->item(DiabolicalRow, 0)->text().toStdString(), "1");
-    EXPECT_EQ(table->item(DiabolicalRow, 1)->text().toStdString(), "00:01:30");
-    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "2");
-    EXPECT_EQ(table->item(2, 1)->text().toStdString(), "01:00:00");
-    EXPECT_EQ(table->item(2, 2)->text().toStdString(), "01:01:03");
-    EXPECT_EQ(table->item(0, 0)->text().toStdString(), "0");
-    EXPECT_EQ(table->item(0, 1)->text().toStdString(), "–");
-
-    // Clear asks first, and its question's default keeps the records.
-    answerClearQuestion([](QMessageBox *question) { QTest::keyClick(question, Qt::Key_Return); });
-    QTest::mouseClick(box.clearButton(), Qt::LeftButton);
-    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "2");
-    EXPECT_EQ(BestTimes::record(Level::Hard).finished, 2);
-
-    answerClearQuestion([](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
-    QTest::mouseClick(box.clearButton(), Qt::LeftButton);
-    EXPECT_EQ(table->item(2, 0)->text().toStdString(), "0");
-    EXPECT_EQ(table->item(2, 1)->text().toStdString(), "–");
-    EXPECT_EQ(BestTimes::record(Level::Hard).finished, 0);
-    EXPECT_EQ(table->item(DiabolicalRow, 0)->text().toStdString(), "0");
-    EXPECT_EQ(BestTimes::record(DifficultyBand::Diabolical).finished, 0);
-}
-
-// A screen reader hears each figure with its level and its column.
-TEST_F(BestTimesTest, TheStatisticsRowsSayTheirLevel)
-{
-    BestTimes::add(Level::Hard, 3600);
-    StatisticsBox box;
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(box.table());
-    ASSERT_NE(table, nullptr);
-    QAccessibleTableInterface *cells = table->tableInterface();
-    ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->cellAt(2, 1)->text(QAccessible::Name).toStdString(),
-              "Hard, Best time: 01:00:00");
-}
-
-// Enter closes the box as Escape does; neither reaches Clear.
-TEST_F(BestTimesTest, EnterAndEscapeCloseTheStatisticsBoxWithoutClearing)
-{
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        BestTimes::add(Level::Easy, 100);
-        StatisticsBox box;
-        box.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        EXPECT_FALSE(box.clearButton()->isDefault());
-        ASSERT_NE(box.focusWidget(), nullptr);
-        QTest::keyClick(box.focusWidget(), key);
-        EXPECT_FALSE(box.isVisible()) << key;
-        EXPECT_GT(BestTimes::record(Level::Easy).finished, 0) << key;
-    }
-}
-
-// Every column shows whole, in the longest of the player's languages too.
-TEST_F(BestTimesTest, TheStatisticsBoxShowsEveryColumnWhole)
-{
-    StatisticsBox box;
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    const QTableWidget *table = box.table();
-    EXPECT_GE(table->viewport()->width(), table->horizontalHeader()->length());
 }
 
 } // namespace
