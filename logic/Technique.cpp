@@ -48,17 +48,37 @@ template <int size> std::optional<Step> alignedExclusion(const CandidateGrid &gr
     return finders::alignedExclusion(grid, size);
 }
 
-template <int links> std::optional<Step> strongLinks(const CandidateGrid &grid, Technique)
+template <int links> std::optional<Step> strongLinks(const CandidateGrid &grid, Technique technique)
 {
-    return finders::strongLinks(grid, links);
+    return finders::strongLinks(grid, technique, links);
 }
 
-template <int setSize> std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, Technique)
+template <int setSize>
+std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, Technique technique)
 {
-    return finders::almostLockedSetWing(grid, setSize);
+    return finders::almostLockedSetWing(grid, technique, setSize);
 }
 
+constexpr Scale Classic = Scale::Classic;
 constexpr Scale Extended = Scale::Extended;
+
+// The increments by variant, as Sudoku Explainer and Sukaku Explainer add them.
+// Strong links by the houses of their links.
+constexpr Increments ByLinkHouses = {0, 1, 2, 3};
+// Unique loops of 4, 6, 8, 10, and 12 cells or more.
+constexpr Increments ByLoopCells = {0, 1, 2, 5, 5};
+// Wings by the set's largest cell, from two candidates: one of middle size rates highest.
+constexpr Increments ByLargestOfThreeCells = {0, 1, 0};
+constexpr Increments ByLargestOfFourCells = {1, 2, 1, 0};
+// A loop, then an open chain.
+constexpr Increments OpenXChain = {0, 1};
+constexpr Increments OpenXYChain = {0, 5};
+// By the level of nesting.
+constexpr Increments ByDynamicLevel = {0, 5};
+constexpr Increments ByNestedLevel = {0, 5, 10};
+constexpr Increments None = {};
+// A tenth for each digit of a subset that counts.
+constexpr int TenthPerDigit = 1;
 
 constexpr std::array<TechniqueRow, TechniqueCount> table = {{
     {Technique::FullHouse, "full-house", 1.0, plain<finders::fullHouse>, false, Family::Singles},
@@ -85,32 +105,34 @@ constexpr std::array<TechniqueRow, TechniqueCount> table = {{
     {Technique::Swordfish, "swordfish", 3.8, fish<3>, false, Family::Fish},
     {Technique::HiddenTriple, "hidden-triple", 4.0, hiddenSubset<3, false>, false, Family::Subsets},
     {Technique::TurbotFish, "turbot-fish", 4.0, strongLinks<2>, false, Family::StrongLinks,
-     Extended},
+     Extended, ByLinkHouses},
     {Technique::XYWing, "xy-wing", 4.2, plain<finders::xyWing>, false, Family::Wings},
     {Technique::XYZWing, "xyz-wing", 4.4, plain<finders::xyzWing>, false, Family::Wings},
     {Technique::UniqueRectangle, "unique-rectangle", 4.5, plain<finders::uniqueRectangle>, true,
-     Family::Uniqueness},
+     Family::Uniqueness, Classic, ByLoopCells, TenthPerDigit},
     {Technique::NakedQuad, "naked-quad", 5.0, nakedSubset<4>, false, Family::Subsets},
     {Technique::Jellyfish, "jellyfish", 5.2, fish<4>, false, Family::Fish},
     {Technique::HiddenQuad, "hidden-quad", 5.4, hiddenSubset<4, false>, false, Family::Subsets},
     {Technique::ThreeStrongLinks, "three-strong-links", 5.4, strongLinks<3>, false,
-     Family::StrongLinks, Extended},
+     Family::StrongLinks, Extended, ByLinkHouses},
     {Technique::WXYZWing, "wxyz-wing", 5.5, almostLockedSetWing<3>, false,
-     Family::AlmostLockedSetWings, Extended},
+     Family::AlmostLockedSetWings, Extended, ByLargestOfThreeCells},
     {Technique::BugPlusOne, "bug-plus-1", 5.6, finders::bug, true, Family::Uniqueness},
     {Technique::BugType2, "bug-type-2", 5.7, finders::bug, true, Family::Uniqueness},
-    {Technique::BugType3, "bug-type-3", 5.8, finders::bug, true, Family::Uniqueness},
+    {Technique::BugType3, "bug-type-3", 5.8, finders::bug, true, Family::Uniqueness, Classic, None,
+     TenthPerDigit},
     {Technique::BugType4, "bug-type-4", 5.7, finders::bug, true, Family::Uniqueness},
     {Technique::FourStrongLinks, "four-strong-links", 5.8, strongLinks<4>, false,
-     Family::StrongLinks, Extended},
+     Family::StrongLinks, Extended, ByLinkHouses},
     {Technique::VWXYZWing, "vwxyz-wing", 6.2, almostLockedSetWing<4>, false,
-     Family::AlmostLockedSetWings, Extended},
+     Family::AlmostLockedSetWings, Extended, ByLargestOfFourCells},
     {Technique::AlignedPairExclusion, "aligned-pair-exclusion", 6.2, alignedExclusion<2>, false,
      Family::AlignedExclusion},
     {Technique::UVWXYZWing, "uvwxyz-wing", 6.6, almostLockedSetWing<5>, false,
      Family::AlmostLockedSetWings, Extended},
-    {Technique::XCycle, "x-cycle", 6.5, findChainStep, false, Family::Chains},
-    {Technique::XYChain, "xy-chain", 6.5, findChainStep, false, Family::Chains},
+    {Technique::XCycle, "x-cycle", 6.5, findChainStep, false, Family::Chains, Classic, OpenXChain},
+    {Technique::XYChain, "xy-chain", 6.5, findChainStep, false, Family::Chains, Classic,
+     OpenXYChain},
     {Technique::ForcingChain, "forcing-chain", 7.0, findChainStep, false, Family::Chains},
     {Technique::TUVWXYZWing, "tuvwxyz-wing", 7.5, almostLockedSetWing<6>, false,
      Family::AlmostLockedSetWings, Extended},
@@ -120,9 +142,9 @@ constexpr std::array<TechniqueRow, TechniqueCount> table = {{
     {Technique::MultipleForcingChain, "multiple-forcing-chain", 8.0, findChainStep, false,
      Family::MultipleChains},
     {Technique::DynamicForcingChain, "dynamic-forcing-chain", 8.5, findChainStep, false,
-     Family::DynamicChains},
+     Family::DynamicChains, Classic, ByDynamicLevel},
     {Technique::NestedForcingChain, "nested-forcing-chain", 9.5, findChainStep, false,
-     Family::NestedChains},
+     Family::NestedChains, Classic, ByNestedLevel},
 }};
 
 // Each technique's place in the table.
@@ -146,13 +168,16 @@ constexpr bool everyTechniqueHasARow()
 }
 static_assert(everyTechniqueHasARow(), "every technique has a row of its own");
 
-const TechniqueRow &rowOf(Technique technique) { return table[rows[static_cast<int>(technique)]]; }
-
 } // namespace
 
 const std::array<TechniqueRow, TechniqueCount> &techniqueTable() { return table; }
 
-std::string techniqueName(Technique technique) { return rowOf(technique).name; }
+const TechniqueRow &techniqueRow(Technique technique)
+{
+    return table[rows[static_cast<int>(technique)]];
+}
+
+std::string techniqueName(Technique technique) { return techniqueRow(technique).name; }
 
 std::vector<Technique> techniquesNamed(std::string_view name)
 {
@@ -163,12 +188,27 @@ std::vector<Technique> techniquesNamed(std::string_view name)
     return named;
 }
 
-double minimumRating(Technique technique) { return rowOf(technique).rating; }
+double minimumRating(Technique technique) { return techniqueRow(technique).rating; }
 
-bool needsUniqueness(Technique technique) { return rowOf(technique).needsUniqueness; }
+bool needsUniqueness(Technique technique) { return techniqueRow(technique).needsUniqueness; }
 
-Scale scaleOf(Technique technique) { return rowOf(technique).scale; }
+Scale scaleOf(Technique technique) { return techniqueRow(technique).scale; }
 
-TechniqueFamily techniqueFamily(Technique technique) { return rowOf(technique).family; }
+TechniqueFamily techniqueFamily(Technique technique) { return techniqueRow(technique).family; }
+
+namespace chains {
+
+int lengthIncrement(int complexity)
+{
+    int tenths = 0, ceiling = 4;
+    bool odd = false;
+    for (int length = complexity - 2; length > ceiling; odd = !odd) {
+        ++tenths;
+        ceiling = odd ? ceiling * 4 / 3 : ceiling * 3 / 2;
+    }
+    return tenths;
+}
+
+} // namespace chains
 
 } // namespace logic

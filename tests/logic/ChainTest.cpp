@@ -3,6 +3,7 @@
 #include "ExactSolver.h"
 #include "GridText.h"
 #include "Logic.h"
+#include "TechniqueTable.h"
 
 #include <gtest/gtest.h>
 
