@@ -282,6 +282,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "r8c7<>4", "r8c7<>5"}}),
     [](const testing::TestParamInfo<ChainCase> &info) { return info.param.name; });
 
+// A chain's rating is its row's: the rating, the increment of its variant (a loop or an open
+// chain, the level of nesting) and the length increment.
+struct ChainRowCase {
+    const char *name;
+    Technique technique;
+    std::function<CandidateGrid()> grid;
+    int variant;
+    int lengthTenths;
+};
+
+void PrintTo(const ChainRowCase &c, std::ostream *os) { *os << c.name; }
+
+class ChainRowRatingTest : public testing::TestWithParam<ChainRowCase>
+{
+};
+
+TEST_P(ChainRowRatingTest, IsTheRowsRatingPlusTheIncrements)
+{
+    const ChainRowCase &c = GetParam();
+    const std::optional<Step> step = logic::findChainStep(c.grid(), c.technique);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(logic::tenthsOf(step->rating),
+              logic::ratingTenths(logic::techniqueRow(c.technique), c.variant) + c.lengthTenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainRowRatingTest,
+    testing::Values(ChainRowCase{"OpenXChain", Technique::XCycle, Skyscraper, 1, 0},
+                    ChainRowCase{"OpenXYChain", Technique::XYChain, XYChainOfThree, 1, 1},
+                    ChainRowCase{"YCycle", Technique::XYChain, YCycle, 0, 1},
+                    ChainRowCase{"DynamicForcingChains", Technique::DynamicForcingChain,
+                                 [] { return Parse(DynamicPlusPosition); }, 0, 5}),
+    [](const testing::TestParamInfo<ChainRowCase> &info) { return info.param.name; });
+
 struct NothingCase {
     const char *name;
     Technique technique;
