@@ -14,7 +14,7 @@ constexpr int TechniqueCount = static_cast<int>(Technique::TUVWXYZWing) + 1;
 using Finder = std::optional<Step> (*)(const CandidateGrid &grid, Technique technique);
 
 // What a step adds to its row's rating, in tenths, by a variant of its pattern counted from 0;
-// a variant past the list adds the list's last entry. Each family counts its own variants:
+// a variant past the last entry adds the last entry. Each family counts its own variants:
 // - strong links: links in rows only or in columns only; some in boxes, or in rows and in
 //   columns; in all three kinds of house; any of them through a group;
 // - almost locked set wings: the set's largest cell, from two candidates up;
@@ -24,11 +24,13 @@ using Finder = std::optional<Step> (*)(const CandidateGrid &grid, Technique tech
 constexpr int MostVariants = 5;
 using Increments = std::array<int8_t, MostVariants>;
 
-// Everything the program knows about a technique but its wording.
+// Everything the program knows about a technique but the wording of its steps.
 struct TechniqueRow {
     Technique technique;
     // The name players and the command line use.
     const char *name;
+    // What windows call it, in English.
+    const char *title;
     // Sudoku Explainer's value; a technique rated by its size or length starts at it.
     double rating;
     Finder find;
@@ -37,8 +39,8 @@ struct TechniqueRow {
     Scale scale = Scale::Classic;
     Increments increments = {};
     // What a step adds in tenths for each digit of the naked or hidden subset it forms with
-    // cells outside its pattern (a unique loop's or a bug's type 3), but those its finder
-    // counts as the subset's least.
+    // cells outside its pattern (a unique loop's or a bug's type 3), beyond those its finder
+    // counts as free.
     int subsetDigitTenths = 0;
 };
 
