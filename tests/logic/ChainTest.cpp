@@ -182,6 +182,31 @@ const char *const DynamicPlusPosition = R"(
 279 24679 479 3459 349 459 4569 8 1
 139 49 1349 6 8 1459 3459 2 7)";
 
+// Met on the way through the hardest puzzle (NestedChainsSolveTheHardest): dynamic forcing
+// chains find nothing until pointing and claiming join them.
+const char *const DynamicWithIntersectionsPosition = R"(
+1 47 3458 3567 3689 5678 3489 369 2
+238 9 378 4 1368 267 138 5 368
+358 248 6 1235 12389 1258 7 139 3489
+2468 5 1478 9 1246 3 128 1267 678
+234689 126 13489 126 7 146 23589 12369 3589
+2369 167 1379 8 5 126 1239 4 3679
+7 18 459 1235 2348 1458 6 239 3459
+456 3 145 12567 1246 9 245 8 57
+4589 468 2 3567 348 45678 3459 379 1)";
+
+// The hardest puzzle at its start: only nested forcing chains find a step.
+const char *const NestedPosition = R"(
+1 478 34578 3567 3689 5678 3489 369 2
+238 9 378 4 12368 12678 138 5 368
+23458 248 6 1235 12389 1258 7 139 3489
+2468 5 1478 9 1246 3 128 1267 678
+234689 12468 13489 126 7 1246 123589 12369 35689
+2369 1267 1379 8 5 126 1239 4 3679
+7 148 14589 1235 12348 12458 6 239 3459
+456 3 145 12567 1246 9 245 8 457
+45689 468 2 3567 3468 45678 3459 379 1)";
+
 struct ChainCase {
     const char *name;
     Technique technique;
@@ -313,7 +338,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainRowCase{"OpenXYChain", Technique::XYChain, XYChainOfThree, 1, 1},
                     ChainRowCase{"YCycle", Technique::XYChain, YCycle, 0, 1},
                     ChainRowCase{"DynamicForcingChains", Technique::DynamicForcingChain,
-                                 [] { return Parse(DynamicPlusPosition); }, 0, 5}),
+                                 [] { return Parse(DynamicPlusPosition); }, 0, 5},
+                    ChainRowCase{"DynamicForcingChainsWithIntersections",
+                                 Technique::DynamicForcingChain,
+                                 [] { return Parse(DynamicWithIntersectionsPosition); }, 1, 7},
+                    ChainRowCase{"NestedForcingChains", Technique::NestedForcingChain,
+                                 [] { return Parse(NestedPosition); }, 0, 11}),
     [](const testing::TestParamInfo<ChainRowCase> &info) { return info.param.name; });
 
 struct NothingCase {
