@@ -13,114 +13,10 @@ using logic::HouseKind;
 using logic::Step;
 using logic::Technique;
 
-namespace {
-
-bool isChain(Technique technique)
-{
-    switch (technique) {
-    case Technique::XCycle:
-    case Technique::XYChain:
-    case Technique::ForcingChain:
-    case Technique::Nishio:
-    case Technique::MultipleForcingChain:
-    case Technique::DynamicForcingChain:
-    case Technique::NestedForcingChain:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 QString StepExplanation::techniqueName(Technique technique)
 {
-    switch (technique) {
-    case Technique::FullHouse:
-        return tr("Full House");
-    case Technique::HiddenSingleBox:
-    case Technique::HiddenSingleLine:
-        return tr("Hidden Single");
-    case Technique::DirectPointing:
-        return tr("Direct Pointing");
-    case Technique::DirectClaiming:
-        return tr("Direct Claiming");
-    case Technique::DirectHiddenPair:
-        return tr("Direct Hidden Pair");
-    case Technique::NakedSingle:
-        return tr("Naked Single");
-    case Technique::DirectHiddenTriple:
-        return tr("Direct Hidden Triple");
-    case Technique::Pointing:
-        return tr("Pointing");
-    case Technique::Claiming:
-        return tr("Claiming");
-    case Technique::NakedPair:
-        return tr("Naked Pair");
-    case Technique::XWing:
-        return tr("X-Wing");
-    case Technique::HiddenPair:
-        return tr("Hidden Pair");
-    case Technique::NakedTriple:
-        return tr("Naked Triple");
-    case Technique::Swordfish:
-        return tr("Swordfish");
-    case Technique::HiddenTriple:
-        return tr("Hidden Triple");
-    case Technique::XYWing:
-        return tr("XY-Wing");
-    case Technique::XYZWing:
-        return tr("XYZ-Wing");
-    case Technique::UniqueRectangle:
-        return tr("Unique Rectangle");
-    case Technique::NakedQuad:
-        return tr("Naked Quad");
-    case Technique::Jellyfish:
-        return tr("Jellyfish");
-    case Technique::HiddenQuad:
-        return tr("Hidden Quad");
-    case Technique::BugPlusOne:
-        return tr("BUG+1");
-    case Technique::BugType2:
-        return tr("BUG Type 2");
-    case Technique::BugType3:
-        return tr("BUG Type 3");
-    case Technique::BugType4:
-        return tr("BUG Type 4");
-    case Technique::AlignedPairExclusion:
-        return tr("Aligned Pair Exclusion");
-    case Technique::AlignedTripletExclusion:
-        return tr("Aligned Triplet Exclusion");
-    case Technique::XCycle:
-        return tr("X-Cycle");
-    case Technique::XYChain:
-        return tr("XY-Chain");
-    case Technique::ForcingChain:
-        return tr("Forcing Chain");
-    case Technique::Nishio:
-        return tr("Nishio");
-    case Technique::MultipleForcingChain:
-        return tr("Multiple Forcing Chain");
-    case Technique::DynamicForcingChain:
-        return tr("Dynamic Forcing Chain");
-    case Technique::NestedForcingChain:
-        return tr("Nested Forcing Chain");
-    case Technique::TurbotFish:
-        return tr("Turbot Fish");
-    case Technique::ThreeStrongLinks:
-        return tr("Three Strong Links");
-    case Technique::FourStrongLinks:
-        return tr("Four Strong Links");
-    case Technique::WXYZWing:
-        return tr("WXYZ-Wing");
-    case Technique::VWXYZWing:
-        return tr("VWXYZ-Wing");
-    case Technique::UVWXYZWing:
-        return tr("UVWXYZ-Wing");
-    case Technique::TUVWXYZWing:
-        return tr("TUVWXYZ-Wing");
-    }
-    return QString();
+    return QCoreApplication::translate(logic::TechniqueTitleContext,
+                                       logic::techniqueTitle(technique));
 }
 
 QString StepExplanation::sentence(const Step &step)
@@ -184,7 +80,7 @@ QString StepExplanation::sentence(const Step &step)
     default:
         break;
     }
-    if (isChain(step.technique) || step.patternCells.empty())
+    if (logic::isChain(step.technique) || step.patternCells.empty())
         return tr("A chain through %1 shows that %2.")
             .arg(cellList(step.patternCells), effect(step));
     return tr("%1, so %2.").arg(reason(step), effect(step));
@@ -319,8 +215,7 @@ QString StepExplanation::reason(const Step &step)
             break;
         const std::vector<int> base(step.patternCells.begin(),
                                     step.patternCells.begin() + baseSize);
-        const std::vector<int> seen(step.patternCells.begin() + baseSize,
-                                    step.patternCells.end());
+        const std::vector<int> seen(step.patternCells.begin() + baseSize, step.patternCells.end());
         return tr("Whatever digits %1 take, they may not repeat one in a house they share nor "
                   "take every candidate of a cell they all see (%2)")
             .arg(cellList(base), cellList(seen));

@@ -1,8 +1,6 @@
 #include "Finders.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 // A bivalue cell and an almost locked set (n cells of one house holding n + 1 digits between
@@ -23,6 +21,7 @@ struct Wing {
     int set[MostSetCells];
     int setSize;
     int bivalue;
+    const TechniqueRow &row;
 };
 
 // The cells of the set that hold digit.
@@ -77,39 +76,16 @@ int eliminate(const CandidateGrid &grid, const Wing &wing, int digit, bool withB
     return eliminated;
 }
 
-Technique wingTechnique(int setSize)
+// A wing's variant in its row, as Sukaku Explainer rates it: the size of the set's largest cell,
+// from two candidates up.
+int wingTenths(const Wing &wing, int largestCell)
 {
-    switch (setSize) {
-    case 3:
-        return Technique::WXYZWing;
-    case 4:
-        return Technique::VWXYZWing;
-    case 5:
-        return Technique::UVWXYZWing;
-    default:
-        return Technique::TUVWXYZWing;
-    }
-}
-
-// Sukaku Explainer's values: the wings of three and four cells rate a set whose largest cell
-// is of middle size above one whose cells are all small or one large.
-double wingRating(int setSize, int largestCell)
-{
-    switch (setSize) {
-    case 3:
-        return 5.5 + (1 - std::abs(3 - largestCell)) * 0.1;
-    case 4:
-        return 6.2 + (2 - std::abs(3 - largestCell)) * 0.1;
-    case 5:
-        return 6.6;
-    default:
-        return 7.5;
-    }
+    return ratingTenths(wing.row, largestCell - 2);
 }
 
 struct BestWing {
     std::optional<Step> step;
-    long tenths = 0;
+    int tenths = 0;
     int reach = 0;
     std::string key;
 };
@@ -132,13 +108,11 @@ void tryWing(const CandidateGrid &grid, const Wing &wing, unsigned setDigits, Be
         largest = std::max(largest, size);
         cellCount += size;
     }
-    const double rating = wingRating(wing.setSize, largest);
-    const long tenths = std::lround(rating * 10);
+    const int tenths = wingTenths(wing, largest);
     if (best.step && tenths > best.tenths)
         return;
 
-    Step step = startStep(wingTechnique(wing.setSize));
-    step.rating = rating;
+    Step step = startStep(wing.row.technique, tenths);
     bool doublyLinked = xRestricted && zRestricted;
     int reach = 0;
     if (doublyLinked) {
@@ -220,12 +194,12 @@ void growSet(const CandidateGrid &grid, Wing &wing, int chosen, unsigned digits,
 
 } // namespace
 
-std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, int setSize)
+std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, Technique technique, int setSize)
 {
     if (setSize < 3 || setSize > MostSetCells)
         return std::nullopt;
     BestWing best;
-    Wing wing{{}, setSize, -1};
+    Wing wing{{}, setSize, -1, techniqueRow(technique)};
     for (int first = 0; first < 81; ++first) {
         const unsigned candidates = grid.candidates(first);
         if (grid.isPlaced(first) || houses::bitCount(candidates) < 2 ||

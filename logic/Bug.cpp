@@ -149,9 +149,11 @@ std::optional<Step> typeFour(const CandidateGrid &grid, const Bug &bug)
 }
 
 // The extra digits act as one cell of a naked subset with other cells of a house all the bug
-// cells share: the subset's digits leave the rest of that house.
+// cells share: the subset's digits leave the rest of that house. A pair is the least subset,
+// larger ones add to the rating for each further digit.
 std::optional<Step> typeThree(const CandidateGrid &grid, const Bug &bug)
 {
+    const TechniqueRow &row = techniqueRow(Technique::BugType3);
     for (int kind : {2, 0, 1}) {
         const int h = sharedHouse(bug, kind);
         if (h < 0)
@@ -169,8 +171,8 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Bug &bug)
                     digits |= grid.candidates(others[chosen[i]]);
                 if (houses::bitCount(digits) != size || (bug.allExtras & ~digits) != 0)
                     return false;
-                Step step = startStep(Technique::BugType3);
-                step.rating += (size - 2) * 0.1;
+                Step step = startStep(Technique::BugType3,
+                                      ratingTenths(row) + (size - 2) * row.subsetDigitTenths);
                 const std::vector<int> subset =
                     eliminateAroundSubset(grid, others, otherCount, chosen, size - 1, digits, step);
                 if (step.eliminations.empty())
@@ -193,8 +195,6 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Bug &bug)
 
 } // namespace
 
-// Sudoku Explainer's values: type 1 (one cell with extra digits) 5.6, types 2 and 4 5.7, type 3
-// 5.7 and 0.1 for each digit of its naked subset beyond one.
 std::optional<Step> bug(const CandidateGrid &grid, Technique technique)
 {
     const std::optional<Bug> found = findBug(grid);

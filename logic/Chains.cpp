@@ -2,26 +2,12 @@
 
 #include "ChainPropagator.h"
 #include "ChainSolutions.h"
+#include "TechniqueTable.h"
 
 #include <algorithm>
 #include <bitset>
 
 namespace logic {
-
-namespace chains {
-
-int lengthIncrement(int complexity)
-{
-    int tenths = 0, ceiling = 4;
-    bool odd = false;
-    for (int length = complexity - 2; length > ceiling; odd = !odd) {
-        ++tenths;
-        ceiling = odd ? ceiling * 4 / 3 : ceiling * 3 / 2;
-    }
-    return tenths;
-}
-
-} // namespace chains
 
 namespace {
 
@@ -185,19 +171,22 @@ std::optional<Found> singleChainStep(const std::optional<Found> &best, const Cha
     return found;
 }
 
-// Sudoku Explainer's values, by the links the search may use rather than those a chain
-// happens to use: with links of one digit only (X-links), X-cycles 6.5 and forcing X-chains
-// 6.6; with cell links only, bidirectional Y-cycles 6.5 and XY-chains 7.0; with both, loops and
-// forcing chains 7.0. Each plus the length increment. A chain that a narrower search also finds
-// rates lower there, and the lowest rated step of the three searches is taken.
+// The variants of a single chain's row: a loop, whose links hold both ways, rates no higher
+// than an open chain.
+enum SingleChainVariant { LoopVariant, OpenChainVariant };
+
+// Rated by the links the search may use rather than those a chain happens to use, each plus
+// the length increment. A chain that a narrower search also finds rates lower there, and the
+// lowest rated step of the three searches is taken.
 std::optional<Found> findSingleChains(const ChainGrid &grid, Technique technique)
 {
     Mode mode;
     mode.cellLinks = technique != Technique::XCycle;
     mode.houseLinks = technique != Technique::XYChain;
     mode.ignoreContradictions = true;
-    const int chainTenths = technique == Technique::XCycle ? 66 : 70;
-    const int loopTenths = technique == Technique::ForcingChain ? 70 : 65;
+    const TechniqueRow &row = techniqueRow(technique);
+    const int chainTenths = ratingTenths(row, OpenChainVariant);
+    const int loopTenths = ratingTenths(row, LoopVariant);
     ChainPropagator chain;
     chain.setGrid(grid.cells, mode);
     std::optional<Found> best;
@@ -240,20 +229,29 @@ struct ChainRules {
     bool firstFound;
 };
 
+// Dynamic forcing chains nest no chains (level 0) or pointing and claiming (level 1); nested
+// forcing chains start at level 2, chains within chains.
+constexpr int FirstNestedLevel = 2;
+
+// Each level of nesting is a variant of its technique's row.
 ChainRules rulesFor(Technique technique, int level)
 {
+    const TechniqueRow &row = techniqueRow(technique);
     Mode mode;
     switch (technique) {
     case Technique::Nishio:
         mode.dynamic = true;
         mode.cellLinks = false;
-        return {technique, mode, 75, true, false, false, 10, false};
+        return {technique, mode, ratingTenths(row), true, false, false, 10, false};
     case Technique::MultipleForcingChain:
-        return {technique, mode, 80, false, false, true, 3, false};
-    default:
+        return {technique, mode, ratingTenths(row), false, false, true, 3, false};
+    default: {
         mode.dynamic = true;
         mode.level = level;
-        return {technique, mode, 85 + 5 * level, true, true, true, 2, level >= 2};
+        const bool nested = level >= FirstNestedLevel;
+        const int tenths = ratingTenths(row, nested ? level - FirstNestedLevel : level);
+        return {technique, mode, tenths, true, true, true, 2, nested};
+    }
     }
 }
 
@@ -438,9 +436,7 @@ std::optional<Found> findForcingChains(const ChainGrid &grid, const ChainRules &
 constexpr int MaxNestingLevel = 4;
 constexpr long MaxNestedAssumptions = 50000;
 
-// Sudoku Explainer's values: dynamic forcing chains 8.5, with pointing and claiming inside
-// ("dynamic forcing chains (+)") 9.0, nested forcing chains 9.5 and 0.5 more for each deeper
-// level. Deeper nesting only when the shallower finds nothing. Nested chains, by far the
+// Deeper nesting, rated higher, only when the shallower finds nothing. Nested chains, by far the
 // costliest, are searched only on a grid with one solution, since on any other no reasoning
 // can finish.
 std::optional<Found> findNestedChains(const ChainGrid &grid)
@@ -449,7 +445,8 @@ std::optional<Found> findNestedChains(const ChainGrid &grid)
         return std::nullopt;
     long assumptionsLeft = MaxNestedAssumptions;
     std::optional<Found> found;
-    for (int level = 2; level <= MaxNestingLevel && assumptionsLeft > 0 && !found; ++level) {
+    for (int level = FirstNestedLevel; level <= MaxNestingLevel && assumptionsLeft > 0 && !found;
+         ++level) {
         ChainRules rules = rulesFor(Technique::NestedForcingChain, level);
         rules.mode.nestedAssumptionsLeft = &assumptionsLeft;
         found = findForcingChains(grid, rules);

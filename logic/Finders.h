@@ -2,6 +2,7 @@
 
 #include "Houses.h"
 #include "Logic.h"
+#include "TechniqueTable.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,15 @@ inline Step startStep(Technique technique)
     Step step;
     step.technique = technique;
     step.rating = minimumRating(technique);
+    return step;
+}
+
+// A step of technique rated tenths, as its row and its variant or size rate it.
+inline Step startStep(Technique technique, int tenths)
+{
+    Step step;
+    step.technique = technique;
+    step.rating = tenths / 10.0;
     return step;
 }
 
@@ -96,10 +106,11 @@ std::optional<Step> alignedExclusion(const CandidateGrid &grid, int size);
 // three and four: their longer kin), plain or through groups of cells, open or closed into an
 // X-loop, as Sukaku Explainer finds and rates them. Its houses are those of the links in chain
 // order, then those that join them, and for a loop the one that closes it.
-std::optional<Step> strongLinks(const CandidateGrid &grid, int links);
+std::optional<Step> strongLinks(const CandidateGrid &grid, Technique technique, int links);
 // An almost locked set of setSize cells in one house and a bivalue cell whose digits it holds:
 // WXYZ-wing (3 cells), VWXYZ- (4), UVWXYZ- (5) and TUVWXYZ-wing (6).
-std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, int setSize);
+std::optional<Step> almostLockedSetWing(const CandidateGrid &grid, Technique technique,
+                                        int setSize);
 
 // The bivalue universal grave of the given type: BugPlusOne, BugType2, BugType3 or BugType4.
 std::optional<Step> bug(const CandidateGrid &grid, Technique technique);

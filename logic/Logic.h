@@ -105,6 +105,10 @@ enum class Scale { Classic, Extended };
 std::string techniqueName(Technique technique);
 // Every technique whose name is name; empty when none has it.
 std::vector<Technique> techniquesNamed(std::string_view name);
+// What windows call a technique, in English ("X-Wing", "BUG+1"), for the translation catalogues
+// to translate in the context TechniqueTitleContext. Both hidden singles are "Hidden Single".
+const char *techniqueTitle(Technique technique);
+constexpr const char *TechniqueTitleContext = "Technique";
 // The lowest rating a step of technique can have; larger patterns and longer chains add to it.
 double minimumRating(Technique technique);
 // True for the techniques that hold only when the puzzle has one solution.
@@ -133,6 +137,9 @@ enum class TechniqueFamily {
     NestedChains,
 };
 TechniqueFamily techniqueFamily(Technique technique);
+// True for the techniques of the chain families, whose steps reason from an assumption link by
+// link: cycles and forcing chains up to nested forcing chains.
+bool isChain(Technique technique);
 
 struct Placement {
     int cell;

@@ -2,14 +2,10 @@
 #include "TechniqueTable.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace logic {
 
 namespace {
-
-// Ratings are sums of tenths, compared as whole tenths so that rounding cannot split a tie.
-long tenths(double rating) { return std::lround(rating * 10); }
 
 // A step that changes nothing would be found again at once, and the solver would never end.
 bool changes(const CandidateGrid &grid, const Step &step)
@@ -41,7 +37,7 @@ std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Techni
             continue;
         if (!row.needsUniqueness || uniqueIsKnown) {
             std::optional<Step> step = row.find(grid, row.technique);
-            if (step && (!best || tenths(step->rating) < tenths(best->rating)))
+            if (step && (!best || tenthsOf(step->rating) < tenthsOf(best->rating)))
                 best = std::move(step);
         }
         size_t next = i + 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <cmath>
 #include <string>
 
 // Strong-link chains on one digit as Sukaku Explainer finds and rates them: every choice of
@@ -290,53 +289,43 @@ struct Chain {
     int size;
     int digit;
     // The chain's rating in tenths should any of its links be grouped.
-    long groupedTenths;
+    int groupedTenths;
+    const TechniqueRow &row;
 };
 
 // The best step so far and the keys that rank it.
 struct BestChain {
     std::optional<Step> step;
-    long tenths = 0;
+    int tenths = 0;
     int reach = 0;
     std::string key;
 };
 
-// Rated as Sukaku Explainer rates it: a base value by the number of links, +0.3 with any
-// group, else +0.2 for links in boxes, rows and columns, +0.1 for two of those kinds.
-double chainRating(const int kinds[], int size, bool grouped)
+// The chain's variant in its row, by the houses its links lie in.
+enum ChainVariant { LinesOfOneKind, BoxesOrBothLines, AllKinds, Grouped };
+
+// Rated as Sukaku Explainer rates it, by the number of links (the row) and the houses.
+int chainTenths(const TechniqueRow &row, const int kinds[], int size, bool grouped)
 {
-    static constexpr double base[MostLinks + 1] = {0, 0, 4.0, 5.4, 5.8};
-    bool box = false;
-    bool row = false;
-    bool column = false;
+    bool inBox = false;
+    bool inRow = false;
+    bool inColumn = false;
     for (int i = 0; i < size; ++i) {
-        box = box || kinds[i] == BoxLink;
-        row = row || kinds[i] == RowLink;
-        column = column || kinds[i] == ColumnLink;
+        inBox = inBox || kinds[i] == BoxLink;
+        inRow = inRow || kinds[i] == RowLink;
+        inColumn = inColumn || kinds[i] == ColumnLink;
     }
-    if (grouped)
-        return base[size] + 0.3;
-    if (box && row && column)
-        return base[size] + 0.2;
-    if (box || (row && column))
-        return base[size] + 0.1;
-    return base[size];
-}
-
-long tenthsOf(double rating) { return std::lround(rating * 10); }
-
-Technique chainTechnique(int links)
-{
-    return links == 2   ? Technique::TurbotFish
-           : links == 3 ? Technique::ThreeStrongLinks
-                        : Technique::FourStrongLinks;
+    const ChainVariant variant = grouped                        ? Grouped
+                                 : inBox && inRow && inColumn   ? AllKinds
+                                 : inBox || (inRow && inColumn) ? BoxesOrBothLines
+                                                                : LinesOfOneKind;
+    return ratingTenths(row, variant);
 }
 
 // What ranks a set of links before its orders are tried: its rating and how many of its links
 // are grouped.
 struct SetRank {
-    double rating;
-    long tenths;
+    int tenths;
     int groupedLinks;
 };
 
@@ -375,8 +364,7 @@ void tryOrder(const CandidateGrid &grid, const Chain &chain, const SetRank &rank
     for (int i = 0; i < size; ++i)
         kinds[i] = chain.links[order[i]]->kind;
 
-    Step step = startStep(chainTechnique(size));
-    step.rating = rank.rating;
+    Step step = startStep(chain.row.technique, rank.tenths);
     int reach = eliminateSeenByBoth(grid, chain.digit, start, finish, excluded, step);
     if (loop)
         for (int w = 0; w + 1 < size; ++w)
@@ -453,14 +441,13 @@ bool connected(const bool (&joined)[MostLinks][MostLinks], int size)
 void tryOrders(const CandidateGrid &grid, const Chain &chain, BestChain &best)
 {
     const int size = chain.size;
-    SetRank rank{0, 0, 0};
+    SetRank rank{0, 0};
     int kinds[MostLinks] = {};
     for (int i = 0; i < size; ++i) {
         rank.groupedLinks += chain.links[i]->grouped ? 1 : 0;
         kinds[i] = chain.links[i]->kind;
     }
-    rank.rating = chainRating(kinds, size, rank.groupedLinks > 0);
-    rank.tenths = tenthsOf(rank.rating);
+    rank.tenths = chainTenths(chain.row, kinds, size, rank.groupedLinks > 0);
     if (best.step && rank.tenths > best.tenths)
         return;
     // Which links have ends in a common house: an order must join each to the next.
@@ -531,10 +518,11 @@ void chooseLinks(const CandidateGrid &grid, const std::vector<Link> (&byKind)[3]
 
 } // namespace
 
-std::optional<Step> strongLinks(const CandidateGrid &grid, int links)
+std::optional<Step> strongLinks(const CandidateGrid &grid, Technique technique, int links)
 {
     if (links < 2 || links > MostLinks)
         return std::nullopt;
+    const TechniqueRow &row = techniqueRow(technique);
     std::vector<Link> byDigit[9][3];
     for (int digit = 1; digit <= 9; ++digit)
         for (int kind = 0; kind < 3; ++kind)
@@ -545,11 +533,11 @@ std::optional<Step> strongLinks(const CandidateGrid &grid, int links)
     int kinds[MostLinks];
     const auto eachKinds = [&](auto &&self, int slot, int highest) -> void {
         if (slot < 0) {
-            if (best.step && tenthsOf(chainRating(kinds, links, false)) > best.tenths)
+            if (best.step && chainTenths(row, kinds, links, false) > best.tenths)
                 return;
-            const long groupedTenths = tenthsOf(chainRating(kinds, links, true));
+            const int groupedTenths = chainTenths(row, kinds, links, true);
             for (int digit = 1; digit <= 9; ++digit) {
-                Chain chain{{}, links, digit, groupedTenths};
+                Chain chain{{}, links, digit, groupedTenths, row};
                 chooseLinks(grid, byDigit[digit - 1], kinds, chain, 0, -1, CellBits{}, best);
             }
             return;

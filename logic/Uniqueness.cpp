@@ -1,7 +1,6 @@
 #include "Finders.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace logic::finders {
 
@@ -28,17 +27,16 @@ struct Loop {
     unsigned extraDigits;
 };
 
-// Sudoku Explainer's values: a rectangle 4.5, a loop of 6 cells 4.6, of 8 cells 4.7, of 10
-// or more 5.0.
-double loopRating(int size) { return size >= 10 ? 0.5 : size >= 8 ? 0.2 : size >= 6 ? 0.1 : 0.0; }
+// A loop's variant in its row is its size, from the rectangle's four cells up by twos.
+int loopTenths(const TechniqueRow &row, int size) { return ratingTenths(row, size / 2 - 2); }
 
-// Ratings are sums of tenths, compared as whole tenths so that rounding cannot split a tie.
-long tenths(double rating) { return std::lround(rating * 10); }
-
-Step loopStep(const Loop &loop, double extraRating)
+// A type 3 rates higher by subsetDigits, those of its subset that count, as in Sudoku
+// Explainer: a naked subset's beyond one, a hidden subset's beyond two.
+Step loopStep(const Loop &loop, int subsetDigits)
 {
-    Step step = startStep(Technique::UniqueRectangle);
-    step.rating += loopRating(loop.size) + extraRating;
+    const TechniqueRow &row = techniqueRow(Technique::UniqueRectangle);
+    Step step = startStep(Technique::UniqueRectangle,
+                          loopTenths(row, loop.size) + subsetDigits * row.subsetDigitTenths);
     step.patternCells.assign(loop.cells, loop.cells + loop.size);
     for (int d = 1; d <= 9; ++d)
         if (loop.pair >> (d - 1) & 1)
@@ -113,7 +111,7 @@ std::optional<Step> typeThree(const CandidateGrid &grid, const Loop &r, int h)
                 digits |= grid.candidates(others[chosen[i]]);
             if (houses::bitCount(digits) != size)
                 return false;
-            Step step = loopStep(r, (size - 1) * 0.1);
+            Step step = loopStep(r, size - 1);
             const std::vector<int> subset =
                 eliminateAroundSubset(grid, others, otherCount, chosen, size - 1, digits, step);
             if (step.eliminations.empty())
@@ -165,7 +163,7 @@ std::optional<Step> typeThreeHidden(const CandidateGrid &grid, const Loop &r, in
             }
             if (houses::bitCount(cellSet) != size - 1)
                 return false;
-            Step step = loopStep(r, (size - 2) * 0.1);
+            Step step = loopStep(r, size - 2);
             std::vector<int> subset;
             for (int k = 0; k < 9; ++k) {
                 if (!(cellSet >> k & 1))
@@ -218,8 +216,8 @@ bool comesBefore(const std::optional<Step> &step, int type, const std::optional<
         return false;
     if (!best)
         return true;
-    const long rating = tenths(step->rating);
-    const long bestRating = tenths(best->step.rating);
+    const int rating = tenthsOf(step->rating);
+    const int bestRating = tenthsOf(best->step.rating);
     return rating < bestRating || (rating == bestRating && type < best->type);
 }
 
@@ -351,9 +349,9 @@ std::optional<Step> uniqueRectangle(const CandidateGrid &grid)
 {
     std::optional<TypedStep> best;
     long extensionsLeft = MaxLoopExtensions;
-    const double lowest = minimumRating(Technique::UniqueRectangle);
+    const TechniqueRow &row = techniqueRow(Technique::UniqueRectangle);
     for (int size = 4; size <= MaxLoop && extensionsLeft > 0; size += 2) {
-        if (best && tenths(best->step.rating) < tenths(lowest + loopRating(size)))
+        if (best && tenthsOf(best->step.rating) < loopTenths(row, size))
             return best->step;
         for (int start = 0; start < 81; ++start) {
             const unsigned pair = grid.candidates(start);

@@ -816,122 +816,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 <context>
     <name>StepExplanation</name>
     <message>
-        <source>Full House</source>
-        <translation>Full House</translation>
-    </message>
-    <message>
-        <source>Hidden Single</source>
-        <translation>Versteckter Einer</translation>
-    </message>
-    <message>
-        <source>Direct Pointing</source>
-        <translation>Direkte Ausrichtung im Block</translation>
-    </message>
-    <message>
-        <source>Direct Claiming</source>
-        <translation>Direkte Ausrichtung in der Linie</translation>
-    </message>
-    <message>
-        <source>Direct Hidden Pair</source>
-        <translation>Direktes verstecktes Paar</translation>
-    </message>
-    <message>
-        <source>Naked Single</source>
-        <translation>Nackter Einer</translation>
-    </message>
-    <message>
-        <source>Direct Hidden Triple</source>
-        <translation>Direktes verstecktes Tripel</translation>
-    </message>
-    <message>
-        <source>Pointing</source>
-        <translation>Ausrichtung im Block</translation>
-    </message>
-    <message>
-        <source>Claiming</source>
-        <translation>Ausrichtung in der Linie</translation>
-    </message>
-    <message>
-        <source>Naked Pair</source>
-        <translation>Nacktes Paar</translation>
-    </message>
-    <message>
-        <source>X-Wing</source>
-        <translation>X-Wing</translation>
-    </message>
-    <message>
-        <source>Hidden Pair</source>
-        <translation>Verstecktes Paar</translation>
-    </message>
-    <message>
-        <source>Naked Triple</source>
-        <translation>Nacktes Tripel</translation>
-    </message>
-    <message>
-        <source>Swordfish</source>
-        <translation>Schwertfisch</translation>
-    </message>
-    <message>
-        <source>Hidden Triple</source>
-        <translation>Verstecktes Tripel</translation>
-    </message>
-    <message>
-        <source>XY-Wing</source>
-        <translation>XY-Wing</translation>
-    </message>
-    <message>
-        <source>XYZ-Wing</source>
-        <translation>XYZ-Wing</translation>
-    </message>
-    <message>
-        <source>Unique Rectangle</source>
-        <translation>Eindeutiges Rechteck</translation>
-    </message>
-    <message>
-        <source>Naked Quad</source>
-        <translation>Nacktes Quadrupel</translation>
-    </message>
-    <message>
-        <source>Jellyfish</source>
-        <translation>Qualle</translation>
-    </message>
-    <message>
-        <source>Hidden Quad</source>
-        <translation>Verstecktes Quadrupel</translation>
-    </message>
-    <message>
-        <source>BUG+1</source>
-        <translation>BUG+1</translation>
-    </message>
-    <message>
-        <source>X-Cycle</source>
-        <translation>X-Zyklus</translation>
-    </message>
-    <message>
-        <source>XY-Chain</source>
-        <translation>XY-Kette</translation>
-    </message>
-    <message>
-        <source>Forcing Chain</source>
-        <translation>Erzwingende Kette</translation>
-    </message>
-    <message>
-        <source>Nishio</source>
-        <translation>Nishio</translation>
-    </message>
-    <message>
-        <source>Multiple Forcing Chain</source>
-        <translation>Mehrfache erzwingende Kette</translation>
-    </message>
-    <message>
-        <source>Dynamic Forcing Chain</source>
-        <translation>Dynamische erzwingende Kette</translation>
-    </message>
-    <message>
-        <source>Nested Forcing Chain</source>
-        <translation>Verschachtelte erzwingende Kette</translation>
-    </message>
-    <message>
         <source>In %1 only %2 is empty, so it takes the missing %3.</source>
         <translation>In %1 ist nur %2 leer, also kommt dort die fehlende %3 hin.</translation>
     </message>
@@ -1028,26 +912,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>BUG Type 2</source>
-        <translation>BUG Typ 2</translation>
-    </message>
-    <message>
-        <source>BUG Type 3</source>
-        <translation>BUG Typ 3</translation>
-    </message>
-    <message>
-        <source>BUG Type 4</source>
-        <translation>BUG Typ 4</translation>
-    </message>
-    <message>
-        <source>Aligned Pair Exclusion</source>
-        <translation>Ausschluss ausgerichteter Paare</translation>
-    </message>
-    <message>
-        <source>Aligned Triplet Exclusion</source>
-        <translation>Ausschluss ausgerichteter Tripel</translation>
-    </message>
-    <message>
         <source>Only the %1 is left for %2: every other digit is in its row, column or box, or has been ruled out there.</source>
         <translation>Für %2 bleibt nur die %1: jede andere Ziffer steht in ihrer Zeile, Spalte oder ihrem Block oder wurde dort ausgeschlossen.</translation>
     </message>
@@ -1094,34 +958,6 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Without their extra candidates the cells %1 would leave every open cell two candidates and every digit two places in each house, a pattern that never has one solution</source>
         <translation>Ohne ihre überzähligen Kandidaten ließen die Zellen %1 jeder offenen Zelle zwei Kandidaten und jeder Ziffer zwei Plätze in jeder Zeile, Spalte und jedem Block, ein Muster, das nie genau eine Lösung hat</translation>
-    </message>
-    <message>
-        <source>Turbot Fish</source>
-        <translation>Turbot-Fisch</translation>
-    </message>
-    <message>
-        <source>Three Strong Links</source>
-        <translation>Drei starke Verbindungen</translation>
-    </message>
-    <message>
-        <source>Four Strong Links</source>
-        <translation>Vier starke Verbindungen</translation>
-    </message>
-    <message>
-        <source>WXYZ-Wing</source>
-        <translation>WXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>VWXYZ-Wing</source>
-        <translation>VWXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>UVWXYZ-Wing</source>
-        <translation>UVWXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>TUVWXYZ-Wing</source>
-        <translation>TUVWXYZ-Wing</translation>
     </message>
     <message>
         <source>a digit&apos;s pairs of places link up end to end</source>
@@ -1482,6 +1318,173 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Time played: %1:%2:%3</source>
         <translation>Gespielte Zeit: %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Hidden Single</source>
+        <translation>Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>Direct Pointing</source>
+        <translation>Direkte Ausrichtung im Block</translation>
+    </message>
+    <message>
+        <source>Direct Claiming</source>
+        <translation>Direkte Ausrichtung in der Linie</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Pair</source>
+        <translation>Direktes verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked Single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Triple</source>
+        <translation>Direktes verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Ausrichtung im Block</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Ausrichtung in der Linie</translation>
+    </message>
+    <message>
+        <source>Naked Pair</source>
+        <translation>Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden Pair</source>
+        <translation>Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked Triple</source>
+        <translation>Nacktes Tripel</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Schwertfisch</translation>
+    </message>
+    <message>
+        <source>Hidden Triple</source>
+        <translation>Verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>Turbot Fish</source>
+        <translation>Turbot-Fisch</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Unique Rectangle</source>
+        <translation>Eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>Naked Quad</source>
+        <translation>Nacktes Quadrupel</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Qualle</translation>
+    </message>
+    <message>
+        <source>Hidden Quad</source>
+        <translation>Verstecktes Quadrupel</translation>
+    </message>
+    <message>
+        <source>Three Strong Links</source>
+        <translation>Drei starke Verbindungen</translation>
+    </message>
+    <message>
+        <source>WXYZ-Wing</source>
+        <translation>WXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>BUG Type 2</source>
+        <translation>BUG Typ 2</translation>
+    </message>
+    <message>
+        <source>BUG Type 3</source>
+        <translation>BUG Typ 3</translation>
+    </message>
+    <message>
+        <source>BUG Type 4</source>
+        <translation>BUG Typ 4</translation>
+    </message>
+    <message>
+        <source>Four Strong Links</source>
+        <translation>Vier starke Verbindungen</translation>
+    </message>
+    <message>
+        <source>VWXYZ-Wing</source>
+        <translation>VWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Aligned Pair Exclusion</source>
+        <translation>Ausschluss ausgerichteter Paare</translation>
+    </message>
+    <message>
+        <source>UVWXYZ-Wing</source>
+        <translation>UVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>X-Cycle</source>
+        <translation>X-Zyklus</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>Forcing Chain</source>
+        <translation>Erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>TUVWXYZ-Wing</source>
+        <translation>TUVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Aligned Triplet Exclusion</source>
+        <translation>Ausschluss ausgerichteter Tripel</translation>
+    </message>
+    <message>
+        <source>Nishio</source>
+        <translation>Nishio</translation>
+    </message>
+    <message>
+        <source>Multiple Forcing Chain</source>
+        <translation>Mehrfache erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Dynamische erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Verschachtelte erzwingende Kette</translation>
     </message>
 </context>
 </TS>

@@ -817,122 +817,6 @@ incorrecta.
 <context>
     <name>StepExplanation</name>
     <message>
-        <source>Full House</source>
-        <translation>Última casilla</translation>
-    </message>
-    <message>
-        <source>Hidden Single</source>
-        <translation>Único oculto</translation>
-    </message>
-    <message>
-        <source>Direct Pointing</source>
-        <translation>Apuntado directo</translation>
-    </message>
-    <message>
-        <source>Direct Claiming</source>
-        <translation>Reclamo directo</translation>
-    </message>
-    <message>
-        <source>Direct Hidden Pair</source>
-        <translation>Par oculto directo</translation>
-    </message>
-    <message>
-        <source>Naked Single</source>
-        <translation>Único desnudo</translation>
-    </message>
-    <message>
-        <source>Direct Hidden Triple</source>
-        <translation>Trío oculto directo</translation>
-    </message>
-    <message>
-        <source>Pointing</source>
-        <translation>Apuntado</translation>
-    </message>
-    <message>
-        <source>Claiming</source>
-        <translation>Reclamo</translation>
-    </message>
-    <message>
-        <source>Naked Pair</source>
-        <translation>Par desnudo</translation>
-    </message>
-    <message>
-        <source>X-Wing</source>
-        <translation>X-Wing</translation>
-    </message>
-    <message>
-        <source>Hidden Pair</source>
-        <translation>Par oculto</translation>
-    </message>
-    <message>
-        <source>Naked Triple</source>
-        <translation>Trío desnudo</translation>
-    </message>
-    <message>
-        <source>Swordfish</source>
-        <translation>Pez espada</translation>
-    </message>
-    <message>
-        <source>Hidden Triple</source>
-        <translation>Trío oculto</translation>
-    </message>
-    <message>
-        <source>XY-Wing</source>
-        <translation>XY-Wing</translation>
-    </message>
-    <message>
-        <source>XYZ-Wing</source>
-        <translation>XYZ-Wing</translation>
-    </message>
-    <message>
-        <source>Unique Rectangle</source>
-        <translation>Rectángulo único</translation>
-    </message>
-    <message>
-        <source>Naked Quad</source>
-        <translation>Cuarteto desnudo</translation>
-    </message>
-    <message>
-        <source>Jellyfish</source>
-        <translation>Medusa</translation>
-    </message>
-    <message>
-        <source>Hidden Quad</source>
-        <translation>Cuarteto oculto</translation>
-    </message>
-    <message>
-        <source>BUG+1</source>
-        <translation>BUG+1</translation>
-    </message>
-    <message>
-        <source>X-Cycle</source>
-        <translation>Ciclo X</translation>
-    </message>
-    <message>
-        <source>XY-Chain</source>
-        <translation>Cadena XY</translation>
-    </message>
-    <message>
-        <source>Forcing Chain</source>
-        <translation>Cadena forzada</translation>
-    </message>
-    <message>
-        <source>Nishio</source>
-        <translation>Nishio</translation>
-    </message>
-    <message>
-        <source>Multiple Forcing Chain</source>
-        <translation>Cadena forzada múltiple</translation>
-    </message>
-    <message>
-        <source>Dynamic Forcing Chain</source>
-        <translation>Cadena forzada dinámica</translation>
-    </message>
-    <message>
-        <source>Nested Forcing Chain</source>
-        <translation>Cadena forzada anidada</translation>
-    </message>
-    <message>
         <source>In %1 only %2 is empty, so it takes the missing %3.</source>
         <translation>En %1 solo está vacía %2, así que lleva el %3 que falta.</translation>
     </message>
@@ -1029,26 +913,6 @@ incorrecta.
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>BUG Type 2</source>
-        <translation>BUG tipo 2</translation>
-    </message>
-    <message>
-        <source>BUG Type 3</source>
-        <translation>BUG tipo 3</translation>
-    </message>
-    <message>
-        <source>BUG Type 4</source>
-        <translation>BUG tipo 4</translation>
-    </message>
-    <message>
-        <source>Aligned Pair Exclusion</source>
-        <translation>Exclusión de pares alineados</translation>
-    </message>
-    <message>
-        <source>Aligned Triplet Exclusion</source>
-        <translation>Exclusión de tríos alineados</translation>
-    </message>
-    <message>
         <source>Only the %1 is left for %2: every other digit is in its row, column or box, or has been ruled out there.</source>
         <translation>Solo queda el %1 para %2: cada una de las demás cifras está en su fila, columna o caja, o ya se ha descartado ahí.</translation>
     </message>
@@ -1095,34 +959,6 @@ incorrecta.
     <message>
         <source>Without their extra candidates the cells %1 would leave every open cell two candidates and every digit two places in each house, a pattern that never has one solution</source>
         <translation>Sin sus candidatos de más, las casillas %1 dejarían a cada casilla libre dos candidatos y a cada dígito dos lugares en cada fila, columna y bloque, un patrón que nunca tiene una sola solución</translation>
-    </message>
-    <message>
-        <source>Turbot Fish</source>
-        <translation>Pez rodaballo</translation>
-    </message>
-    <message>
-        <source>Three Strong Links</source>
-        <translation>Tres enlaces fuertes</translation>
-    </message>
-    <message>
-        <source>Four Strong Links</source>
-        <translation>Cuatro enlaces fuertes</translation>
-    </message>
-    <message>
-        <source>WXYZ-Wing</source>
-        <translation>WXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>VWXYZ-Wing</source>
-        <translation>VWXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>UVWXYZ-Wing</source>
-        <translation>UVWXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>TUVWXYZ-Wing</source>
-        <translation>TUVWXYZ-Wing</translation>
     </message>
     <message>
         <source>a digit&apos;s pairs of places link up end to end</source>
@@ -1483,6 +1319,173 @@ incorrecta.
     <message>
         <source>Time played: %1:%2:%3</source>
         <translation>Tiempo jugado: %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>Full House</source>
+        <translation>Última casilla</translation>
+    </message>
+    <message>
+        <source>Hidden Single</source>
+        <translation>Único oculto</translation>
+    </message>
+    <message>
+        <source>Direct Pointing</source>
+        <translation>Apuntado directo</translation>
+    </message>
+    <message>
+        <source>Direct Claiming</source>
+        <translation>Reclamo directo</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Pair</source>
+        <translation>Par oculto directo</translation>
+    </message>
+    <message>
+        <source>Naked Single</source>
+        <translation>Único desnudo</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Triple</source>
+        <translation>Trío oculto directo</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Apuntado</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Reclamo</translation>
+    </message>
+    <message>
+        <source>Naked Pair</source>
+        <translation>Par desnudo</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden Pair</source>
+        <translation>Par oculto</translation>
+    </message>
+    <message>
+        <source>Naked Triple</source>
+        <translation>Trío desnudo</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Pez espada</translation>
+    </message>
+    <message>
+        <source>Hidden Triple</source>
+        <translation>Trío oculto</translation>
+    </message>
+    <message>
+        <source>Turbot Fish</source>
+        <translation>Pez rodaballo</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Unique Rectangle</source>
+        <translation>Rectángulo único</translation>
+    </message>
+    <message>
+        <source>Naked Quad</source>
+        <translation>Cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Medusa</translation>
+    </message>
+    <message>
+        <source>Hidden Quad</source>
+        <translation>Cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>Three Strong Links</source>
+        <translation>Tres enlaces fuertes</translation>
+    </message>
+    <message>
+        <source>WXYZ-Wing</source>
+        <translation>WXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>BUG Type 2</source>
+        <translation>BUG tipo 2</translation>
+    </message>
+    <message>
+        <source>BUG Type 3</source>
+        <translation>BUG tipo 3</translation>
+    </message>
+    <message>
+        <source>BUG Type 4</source>
+        <translation>BUG tipo 4</translation>
+    </message>
+    <message>
+        <source>Four Strong Links</source>
+        <translation>Cuatro enlaces fuertes</translation>
+    </message>
+    <message>
+        <source>VWXYZ-Wing</source>
+        <translation>VWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Aligned Pair Exclusion</source>
+        <translation>Exclusión de pares alineados</translation>
+    </message>
+    <message>
+        <source>UVWXYZ-Wing</source>
+        <translation>UVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>X-Cycle</source>
+        <translation>Ciclo X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Cadena XY</translation>
+    </message>
+    <message>
+        <source>Forcing Chain</source>
+        <translation>Cadena forzada</translation>
+    </message>
+    <message>
+        <source>TUVWXYZ-Wing</source>
+        <translation>TUVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Aligned Triplet Exclusion</source>
+        <translation>Exclusión de tríos alineados</translation>
+    </message>
+    <message>
+        <source>Nishio</source>
+        <translation>Nishio</translation>
+    </message>
+    <message>
+        <source>Multiple Forcing Chain</source>
+        <translation>Cadena forzada múltiple</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Cadena forzada dinámica</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Cadena forzada anidada</translation>
     </message>
 </context>
 </TS>

@@ -817,122 +817,6 @@ commande incorrecte.
 <context>
     <name>StepExplanation</name>
     <message>
-        <source>Full House</source>
-        <translation>Dernière case libre</translation>
-    </message>
-    <message>
-        <source>Hidden Single</source>
-        <translation>Singleton caché</translation>
-    </message>
-    <message>
-        <source>Direct Pointing</source>
-        <translation>Pointage direct</translation>
-    </message>
-    <message>
-        <source>Direct Claiming</source>
-        <translation>Revendication directe</translation>
-    </message>
-    <message>
-        <source>Direct Hidden Pair</source>
-        <translation>Paire cachée directe</translation>
-    </message>
-    <message>
-        <source>Naked Single</source>
-        <translation>Singleton nu</translation>
-    </message>
-    <message>
-        <source>Direct Hidden Triple</source>
-        <translation>Triplet caché direct</translation>
-    </message>
-    <message>
-        <source>Pointing</source>
-        <translation>Pointage</translation>
-    </message>
-    <message>
-        <source>Claiming</source>
-        <translation>Revendication</translation>
-    </message>
-    <message>
-        <source>Naked Pair</source>
-        <translation>Paire nue</translation>
-    </message>
-    <message>
-        <source>X-Wing</source>
-        <translation>X-Wing</translation>
-    </message>
-    <message>
-        <source>Hidden Pair</source>
-        <translation>Paire cachée</translation>
-    </message>
-    <message>
-        <source>Naked Triple</source>
-        <translation>Triplet nu</translation>
-    </message>
-    <message>
-        <source>Swordfish</source>
-        <translation>Espadon</translation>
-    </message>
-    <message>
-        <source>Hidden Triple</source>
-        <translation>Triplet caché</translation>
-    </message>
-    <message>
-        <source>XY-Wing</source>
-        <translation>XY-Wing</translation>
-    </message>
-    <message>
-        <source>XYZ-Wing</source>
-        <translation>XYZ-Wing</translation>
-    </message>
-    <message>
-        <source>Unique Rectangle</source>
-        <translation>Rectangle unique</translation>
-    </message>
-    <message>
-        <source>Naked Quad</source>
-        <translation>Quadruplet nu</translation>
-    </message>
-    <message>
-        <source>Jellyfish</source>
-        <translation>Méduse</translation>
-    </message>
-    <message>
-        <source>Hidden Quad</source>
-        <translation>Quadruplet caché</translation>
-    </message>
-    <message>
-        <source>BUG+1</source>
-        <translation>BUG+1</translation>
-    </message>
-    <message>
-        <source>X-Cycle</source>
-        <translation>Cycle X</translation>
-    </message>
-    <message>
-        <source>XY-Chain</source>
-        <translation>Chaîne XY</translation>
-    </message>
-    <message>
-        <source>Forcing Chain</source>
-        <translation>Chaîne forcée</translation>
-    </message>
-    <message>
-        <source>Nishio</source>
-        <translation>Nishio</translation>
-    </message>
-    <message>
-        <source>Multiple Forcing Chain</source>
-        <translation>Chaîne forcée multiple</translation>
-    </message>
-    <message>
-        <source>Dynamic Forcing Chain</source>
-        <translation>Chaîne forcée dynamique</translation>
-    </message>
-    <message>
-        <source>Nested Forcing Chain</source>
-        <translation>Chaîne forcée imbriquée</translation>
-    </message>
-    <message>
         <source>In %1 only %2 is empty, so it takes the missing %3.</source>
         <translation>Dans %1, seule %2 est vide, donc elle prend le %3 manquant.</translation>
     </message>
@@ -1029,26 +913,6 @@ commande incorrecte.
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>BUG Type 2</source>
-        <translation>BUG type 2</translation>
-    </message>
-    <message>
-        <source>BUG Type 3</source>
-        <translation>BUG type 3</translation>
-    </message>
-    <message>
-        <source>BUG Type 4</source>
-        <translation>BUG type 4</translation>
-    </message>
-    <message>
-        <source>Aligned Pair Exclusion</source>
-        <translation>Exclusion de paires alignées</translation>
-    </message>
-    <message>
-        <source>Aligned Triplet Exclusion</source>
-        <translation>Exclusion de triplets alignés</translation>
-    </message>
-    <message>
         <source>Only the %1 is left for %2: every other digit is in its row, column or box, or has been ruled out there.</source>
         <translation>Il ne reste que le %1 pour %2&#xa0;: chaque autre chiffre est dans sa ligne, sa colonne ou son bloc, ou y a été exclu.</translation>
     </message>
@@ -1095,34 +959,6 @@ commande incorrecte.
     <message>
         <source>Without their extra candidates the cells %1 would leave every open cell two candidates and every digit two places in each house, a pattern that never has one solution</source>
         <translation>Sans leurs candidats en trop, les cases %1 laisseraient deux candidats à chaque case libre et deux places à chaque chiffre dans chaque ligne, colonne et bloc, un motif qui n’a jamais une seule solution</translation>
-    </message>
-    <message>
-        <source>Turbot Fish</source>
-        <translation>Poisson turbot</translation>
-    </message>
-    <message>
-        <source>Three Strong Links</source>
-        <translation>Trois liens forts</translation>
-    </message>
-    <message>
-        <source>Four Strong Links</source>
-        <translation>Quatre liens forts</translation>
-    </message>
-    <message>
-        <source>WXYZ-Wing</source>
-        <translation>WXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>VWXYZ-Wing</source>
-        <translation>VWXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>UVWXYZ-Wing</source>
-        <translation>UVWXYZ-Wing</translation>
-    </message>
-    <message>
-        <source>TUVWXYZ-Wing</source>
-        <translation>TUVWXYZ-Wing</translation>
     </message>
     <message>
         <source>a digit&apos;s pairs of places link up end to end</source>
@@ -1483,6 +1319,173 @@ commande incorrecte.
     <message>
         <source>Time played: %1:%2:%3</source>
         <translation>Temps de jeu&#xa0;: %1:%2:%3</translation>
+    </message>
+</context>
+<context>
+    <name>Technique</name>
+    <message>
+        <source>Full House</source>
+        <translation>Dernière case libre</translation>
+    </message>
+    <message>
+        <source>Hidden Single</source>
+        <translation>Singleton caché</translation>
+    </message>
+    <message>
+        <source>Direct Pointing</source>
+        <translation>Pointage direct</translation>
+    </message>
+    <message>
+        <source>Direct Claiming</source>
+        <translation>Revendication directe</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Pair</source>
+        <translation>Paire cachée directe</translation>
+    </message>
+    <message>
+        <source>Naked Single</source>
+        <translation>Singleton nu</translation>
+    </message>
+    <message>
+        <source>Direct Hidden Triple</source>
+        <translation>Triplet caché direct</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Pointage</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Revendication</translation>
+    </message>
+    <message>
+        <source>Naked Pair</source>
+        <translation>Paire nue</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Hidden Pair</source>
+        <translation>Paire cachée</translation>
+    </message>
+    <message>
+        <source>Naked Triple</source>
+        <translation>Triplet nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Espadon</translation>
+    </message>
+    <message>
+        <source>Hidden Triple</source>
+        <translation>Triplet caché</translation>
+    </message>
+    <message>
+        <source>Turbot Fish</source>
+        <translation>Poisson turbot</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Unique Rectangle</source>
+        <translation>Rectangle unique</translation>
+    </message>
+    <message>
+        <source>Naked Quad</source>
+        <translation>Quadruplet nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Méduse</translation>
+    </message>
+    <message>
+        <source>Hidden Quad</source>
+        <translation>Quadruplet caché</translation>
+    </message>
+    <message>
+        <source>Three Strong Links</source>
+        <translation>Trois liens forts</translation>
+    </message>
+    <message>
+        <source>WXYZ-Wing</source>
+        <translation>WXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>BUG Type 2</source>
+        <translation>BUG type 2</translation>
+    </message>
+    <message>
+        <source>BUG Type 3</source>
+        <translation>BUG type 3</translation>
+    </message>
+    <message>
+        <source>BUG Type 4</source>
+        <translation>BUG type 4</translation>
+    </message>
+    <message>
+        <source>Four Strong Links</source>
+        <translation>Quatre liens forts</translation>
+    </message>
+    <message>
+        <source>VWXYZ-Wing</source>
+        <translation>VWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Aligned Pair Exclusion</source>
+        <translation>Exclusion de paires alignées</translation>
+    </message>
+    <message>
+        <source>UVWXYZ-Wing</source>
+        <translation>UVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>X-Cycle</source>
+        <translation>Cycle X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Chaîne XY</translation>
+    </message>
+    <message>
+        <source>Forcing Chain</source>
+        <translation>Chaîne forcée</translation>
+    </message>
+    <message>
+        <source>TUVWXYZ-Wing</source>
+        <translation>TUVWXYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Aligned Triplet Exclusion</source>
+        <translation>Exclusion de triplets alignés</translation>
+    </message>
+    <message>
+        <source>Nishio</source>
+        <translation>Nishio</translation>
+    </message>
+    <message>
+        <source>Multiple Forcing Chain</source>
+        <translation>Chaîne forcée multiple</translation>
+    </message>
+    <message>
+        <source>Dynamic Forcing Chain</source>
+        <translation>Chaîne forcée dynamique</translation>
+    </message>
+    <message>
+        <source>Nested Forcing Chain</source>
+        <translation>Chaîne forcée imbriquée</translation>
     </message>
 </context>
 </TS>

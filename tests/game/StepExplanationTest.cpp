@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using logic::House;
@@ -150,6 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "A chain through r1c1, r1c9 and r9c9 shows that the 4 is ruled out in row 9, "
                 "column 1."}),
     [](const ::testing::TestParamInfo<Wording> &info) { return std::string(info.param.name); });
+
+// The chain techniques, and only they, are worded as a chain through their cells; every other
+// technique says why its pattern holds.
+TEST(ChainWordingTest, OnlyTheChainTechniquesAreWordedAsChains)
+{
+    const std::vector<Technique> chains = {Technique::XCycle,
+                                           Technique::XYChain,
+                                           Technique::ForcingChain,
+                                           Technique::Nishio,
+                                           Technique::MultipleForcingChain,
+                                           Technique::DynamicForcingChain,
+                                           Technique::NestedForcingChain};
+    const int count = static_cast<int>(Technique::TUVWXYZWing) + 1;
+    for (int i = 0; i < count; ++i) {
+        const auto technique = static_cast<Technique>(i);
+        const Step eliminating =
+            step(technique, {cellAt(1, 1), cellAt(1, 9)}, {4}, {row(1)}, {}, {{cellAt(9, 1), 4}});
+        const bool chain = std::find(chains.begin(), chains.end(), technique) != chains.end();
+        EXPECT_EQ(StepExplanation::sentence(eliminating).startsWith("A chain through"), chain)
+            << StepExplanation::techniqueName(technique).toStdString();
+    }
+}
 
 // A player tells the techniques apart by their names; only the two hidden singles, in a box
 // and in a line, share one.

@@ -3,6 +3,7 @@
 #include "ExactSolver.h"
 #include "GridText.h"
 #include "Logic.h"
+#include "TechniqueTable.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,31 @@ const char *const DynamicPlusPosition = R"(
 279 24679 479 3459 349 459 4569 8 1
 139 49 1349 6 8 1459 3459 2 7)";
 
+// Met on the way through the hardest puzzle (NestedChainsSolveTheHardest): dynamic forcing
+// chains find nothing until pointing and claiming join them.
+const char *const DynamicWithIntersectionsPosition = R"(
+1 47 3458 3567 3689 5678 3489 369 2
+238 9 378 4 1368 267 138 5 368
+358 248 6 1235 12389 1258 7 139 3489
+2468 5 1478 9 1246 3 128 1267 678
+234689 126 13489 126 7 146 23589 12369 3589
+2369 167 1379 8 5 126 1239 4 3679
+7 18 459 1235 2348 1458 6 239 3459
+456 3 145 12567 1246 9 245 8 57
+4589 468 2 3567 348 45678 3459 379 1)";
+
+// The hardest puzzle at its start: only nested forcing chains find a step.
+const char *const NestedPosition = R"(
+1 478 34578 3567 3689 5678 3489 369 2
+238 9 378 4 12368 12678 138 5 368
+23458 248 6 1235 12389 1258 7 139 3489
+2468 5 1478 9 1246 3 128 1267 678
+234689 12468 13489 126 7 1246 123589 12369 35689
+2369 1267 1379 8 5 126 1239 4 3679
+7 148 14589 1235 12348 12458 6 239 3459
+456 3 145 12567 1246 9 245 8 457
+45689 468 2 3567 3468 45678 3459 379 1)";
+
 struct ChainCase {
     const char *name;
     Technique technique;
@@ -280,6 +306,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "r7c2<>8", "r7c7<>6", "r7c8<>6", "r7c9<>6", "r8c2<>4", "r8c2<>6", "r8c2<>9",
                    "r8c7<>4", "r8c7<>5"}}),
     [](const testing::TestParamInfo<ChainCase> &info) { return info.param.name; });
+
+// A chain's rating is its row's: the rating, the increment of its variant (a loop or an open
+// chain, the level of nesting) and the length increment.
+struct ChainRowCase {
+    const char *name;
+    Technique technique;
+    std::function<CandidateGrid()> grid;
+    int variant;
+    int lengthTenths;
+};
+
+void PrintTo(const ChainRowCase &c, std::ostream *os) { *os << c.name; }
+
+class ChainRowRatingTest : public testing::TestWithParam<ChainRowCase>
+{
+};
+
+TEST_P(ChainRowRatingTest, IsTheRowsRatingPlusTheIncrements)
+{
+    const ChainRowCase &c = GetParam();
+    const std::optional<Step> step = logic::findChainStep(c.grid(), c.technique);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(logic::tenthsOf(step->rating),
+              logic::ratingTenths(logic::techniqueRow(c.technique), c.variant) + c.lengthTenths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainRowRatingTest,
+    testing::Values(ChainRowCase{"OpenXChain", Technique::XCycle, Skyscraper, 1, 0},
+                    ChainRowCase{"OpenXYChain", Technique::XYChain, XYChainOfThree, 1, 1},
+                    ChainRowCase{"YCycle", Technique::XYChain, YCycle, 0, 1},
+                    ChainRowCase{"DynamicForcingChains", Technique::DynamicForcingChain,
+                                 [] { return Parse(DynamicPlusPosition); }, 0, 5},
+                    ChainRowCase{"DynamicForcingChainsWithIntersections",
+                                 Technique::DynamicForcingChain,
+                                 [] { return Parse(DynamicWithIntersectionsPosition); }, 1, 7},
+                    ChainRowCase{"NestedForcingChains", Technique::NestedForcingChain,
+                                 [] { return Parse(NestedPosition); }, 0, 11}),
+    [](const testing::TestParamInfo<ChainRowCase> &info) { return info.param.name; });
 
 struct NothingCase {
     const char *name;

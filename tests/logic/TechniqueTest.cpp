@@ -1,5 +1,6 @@
 #include "CandidateText.h"
 #include "Logic.h"
+#include "TechniqueTable.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,51 @@ INSTANTIATE_TEST_SUITE_P(
                       "+4r1c5",
                       "", ""}),
     [](const testing::TestParamInfo<TechniqueCase> &info) { return info.param.name; });
+
+// A step's rating is its row's: the rating, the increment of the pattern's variant and, for a
+// type 3, that of its subset's digits. Each case's increments differ from those of the row's
+// first variant, so that a finder keeping values of its own parts from the row once it changes.
+struct RowRatingCase {
+    const char *name;
+    Technique technique;
+    std::string grid;
+    int variant;
+    int subsetDigits;
+};
+
+class RowRatingTest : public testing::TestWithParam<RowRatingCase>
+{
+};
+
+TEST_P(RowRatingTest, IsTheRowsRatingPlusTheIncrements)
+{
+    const RowRatingCase &c = GetParam();
+    const logic::TechniqueRow &row = logic::techniqueRow(c.technique);
+    const std::optional<logic::Step> step = logic::findStep(Build(c.grid), {c.technique}, true);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(logic::tenthsOf(step->rating),
+              logic::ratingTenths(row, c.variant) + c.subsetDigits * row.subsetDigitTenths);
+}
+
+// Strong links: 1 for boxes or both kinds of line, 3 for a group. Wings: the largest cell less
+// two. Unique loops: the cells by twos beyond four.
+INSTANTIATE_TEST_SUITE_P(
+    Grids, RowRatingTest,
+    testing::Values(
+        RowRatingCase{"TwoStringKite", Technique::TurbotFish, ExtendedKite, 1, 0},
+        RowRatingCase{"TurbotFishThroughABox", Technique::TurbotFish, ExtendedBoxTurbot, 1, 0},
+        RowRatingCase{"GroupedSkyscraper", Technique::TurbotFish, ExtendedGrouped, 3, 0},
+        RowRatingCase{"FourStrongLinks", Technique::FourStrongLinks, ExtendedFour, 3, 0},
+        RowRatingCase{"WXYZWingOfThreeDigitsAtMost", Technique::WXYZWing,
+                      "r1c1=12 r1c2=13 r1c3=124 r4c2=34", 1, 0},
+        RowRatingCase{"VWXYZWingOfFiveDigitsInACell", Technique::VWXYZWing, ExtendedVWXYZ, 3, 0},
+        RowRatingCase{"UniqueLoopOfSixCells", Technique::UniqueRectangle,
+                      "-1r1 -1r2 -1r3 -1c1 -1c4 -1c7 r1c4=12 r1c7=12 r2c7=12 "
+                      "r2c1=12 r3c1=12 r3c4=125",
+                      1, 0},
+        RowRatingCase{"UniqueRectangleWithANakedPair", Technique::UniqueRectangle,
+                      "-3r4 -4r4 " + Rectangle + "r4c1=123 r4c2=124 r4c9=34 +3r4c5", 0, 1}),
+    [](const testing::TestParamInfo<RowRatingCase> &info) { return info.param.name; });
 
 // A crafted candidate grid: a puzzle of 17 givens whose open cells all hold 6 and 9, so that
 // countless loops of that pair run through it. The searches still end, and with the answer.
