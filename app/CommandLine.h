@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLineOptions.h"
 #include "Logic.h"
 #include "RatingRange.h"
 
@@ -11,7 +12,6 @@
 
 // What the command line asks for, read before any application object exists.
 struct CommandLine {
-    enum class Mode { Game, Help, Version, Solve, Generate, Rate, Explain };
     // What is wrong with the command line, worded only once the catalogues are loaded.
     enum class Problem {
         None,
@@ -26,10 +26,11 @@ struct CommandLine {
         UnknownTechniqueSet,
         ConflictingOptions,
         OptionWithoutCommand,
+        // A setting that goes with --rate or --explain, given without either.
         TechniquesWithoutCommand,
     };
 
-    Mode mode = Mode::Game;
+    Command command = Command::Game;
     // The file of puzzles; empty for standard input.
     QString file;
     int count = 0;

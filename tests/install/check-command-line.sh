@@ -53,6 +53,8 @@ two_solutions='4.7.698256.2.5894795872431682543716979158643234691275828964357157
 empty=$(printf '.%.0s' {1..81})
 # Solved by hidden singles, the hardest one in a row or a column.
 easy='873.95.4....3...5..5.2..8392........1.7....9.6.574...8318..9.6.7...2.5.45..876.13'
+# Rated by a WXYZ-wing with the extended techniques, by a chain with the classic ones.
+wing='..7...5......8....9...7...1.251.893...3...6....9...2.....5.3...7.......6.1.2.7.4.'
 # A candidate grid whose only open cell is r1c1, which must hold 1.
 solved_rows=(123456789 456789123 789123456 214365897 365897214 897214365 531642978 648971532 972538641)
 candidate_grid="123456789 $(echo "${solved_rows[*]}" | sed 's/./& /g' | cut -c3-)"
@@ -135,6 +137,31 @@ stdin_text="$unique" expect 0 "^$unique_solution${T}1\$" '' --solve
 stdin_text="$easy" expect 0 "^$easy${T}1\\.5${T}hidden-single\$" '' --rate
 program=$whole_program
 
+# Both read the arguments by the one table of options: with or without the plain commands,
+# each of these lines gets the same answer, the same messages and the same exit status.
+wing_file="$work/wing.txt"
+printf '%s\n%s\n' "$easy" "$wing" >"$wing_file"
+answer() { # program arguments... ; prints the exit status, the output and the messages
+  local status=0
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$@" <"$wing_file" >"$work/answer.out" \
+    2>"$work/answer.err" || status=$?
+  echo "$status"
+  cat "$work/answer.out" "$work/answer.err"
+}
+for line in "--version" "--solve $wing_file" "--solve -" "--rate --pearl-diamond $wing_file" \
+  "--rate --techniques extended -" "--rate $wing_file --techniques classic --pearl-diamond" \
+  "--rate --techniques" "--rate --techniques sukaku" "--rate --pearl-diamond --pearl-diamond" \
+  "--rate --techniques classic --techniques extended" "--version $wing_file" \
+  "--solve $wing_file $wing_file" "--solve --pearl-diamond" "--rate --level hard" "--rate --"; do
+  # shellcheck disable=SC2086 # each line is its words
+  if [ "$(answer "$program" $line)" != "$(answer "$work/partial/bin/$(basename "$program")" $line)" ]; then
+    echo "FAIL: ovelin-sudoku $line answers otherwise without the plain commands"
+    failures=$((failures + 1))
+  else
+    echo "ok: ovelin-sudoku $line answers alike with and without the plain commands"
+  fi
+done
+
 # Qt's own options go on to the game, which is still running when it is stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 "$program" -platform offscreen -session 1234 \
   -style Fusion --reverse >/dev/null 2>"$work/game.txt"
@@ -206,7 +233,6 @@ expect 1 '' "^ovelin-sudoku: cannot read 'no%2such': " --solve no%2such
 desktop_language=LANGUAGE=fr expect 1 '' "^ovelin-sudoku: impossible de lire .*no%2such.*: " --solve no%2such
 
 # The extended techniques rate a puzzle by a WXYZ-wing where the classic ones need a chain.
-wing='..7...5......8....9...7...1.251.893...3...6....9...2.....5.3...7.......6.1.2.7.4.'
 stdin_text="$wing" expect 0 "^$wing${T}7\.2${T}xy-chain\$" '' --rate --techniques classic
 stdin_text="$wing" expect 0 "^$wing${T}5\.5${T}wxyz-wing\$" '' --rate --techniques extended
 stdin_text="$wing" expect 0 "^wxyz-wing${T}${T}r[1-9]c[1-9]<>[1-9]" '' --explain --techniques extended
