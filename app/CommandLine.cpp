@@ -138,6 +138,12 @@ void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
         if (!commandLine.rating)
             return fail(commandLine, CommandLine::Problem::InvalidRating, value);
     }
+    for (const QString &value : parser.values(QStringLiteral("max-tries"))) {
+        bool isNumber = false;
+        commandLine.mostTries = value.toUInt(&isNumber);
+        if (!isNumber || commandLine.mostTries < 1)
+            return fail(commandLine, CommandLine::Problem::InvalidTries, value);
+    }
     for (const QString &value : parser.values(QStringLiteral("technique"))) {
         if (!isTechniqueName(value))
             return fail(commandLine, CommandLine::Problem::UnknownTechnique, value);
@@ -223,6 +229,8 @@ QString helpText()
                               "  --rating LOW-HIGH  instead of a level, puzzles rated from\n"
                               "                     LOW to HIGH (6.0-7.9), or LOW and up\n"
                               "                     (8.0-), on the Sudoku Explainer scale\n"
+                              "  --max-tries N      with --rating, give up a puzzle after\n"
+                              "                     rating N candidates (%2 by default)\n"
                               "  --rate [FILE]      print each puzzle, its rating and its\n"
                               "                     hardest technique, separated by tabs\n"
                               "  --pearl-diamond    with --rate, also print the pearl and\n"
@@ -244,7 +252,7 @@ QString helpText()
                               "Exit status: 0 when all went well, 1 when a puzzle could not\n"
                               "be answered or the output not written, 2 for a wrong command\n"
                               "line.\n")
-        .arg(QLatin1String(ConsoleProgramName));
+        .arg(QLatin1String(ConsoleProgramName), QString::number(DefaultMostTries));
 }
 
 QString problemText(const CommandLine &commandLine)
@@ -275,6 +283,9 @@ QString problemText(const CommandLine &commandLine)
         return QCoreApplication::translate("CommandLine",
                                            "'%1' is not a band of ratings (LOW-HIGH or LOW-, "
                                            "each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)")
+            .arg(commandLine.culprit);
+    case CommandLine::Problem::InvalidTries:
+        return QCoreApplication::translate("CommandLine", "'%1' is not a number of tries")
             .arg(commandLine.culprit);
     case CommandLine::Problem::UnknownTechnique:
         return QCoreApplication::translate("CommandLine", "unknown technique '%1'")
@@ -323,7 +334,8 @@ int runCommand(const CommandLine &commandLine)
         });
     case Command::Generate:
         if (commandLine.rating)
-            return generateRatedPuzzles(commandLine.count, *commandLine.rating);
+            return generateRatedPuzzles(commandLine.count, *commandLine.rating,
+                                        commandLine.mostTries);
         return generatePuzzles(commandLine.count, commandLine.level);
     case Command::Rate:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {

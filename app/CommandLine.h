@@ -2,6 +2,7 @@
 
 #include "CommandLineOptions.h"
 #include "Logic.h"
+#include "RatedGeneration.h"
 #include "RatingRange.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct CommandLine {
         InvalidCount,
         InvalidLevel,
         InvalidRating,
+        InvalidTries,
         UnknownTechnique,
         UnknownTechniqueSet,
         ConflictingOptions,
@@ -37,6 +39,8 @@ struct CommandLine {
     int16_t level = 0;
     // The band of ratings --generate deals in; nothing for a plain level.
     std::optional<RatingRange> rating;
+    // The candidates --generate with --rating rates for one puzzle before it gives up.
+    uint32_t mostTries = DefaultMostTries;
     QString technique;
     // With --rate, also the pearl and diamond ratings.
     bool pearlDiamond = false;

@@ -65,6 +65,8 @@ inline constexpr CommandLineOption CommandLineOptions[] = {
      nullptr, false},
     {CommandLineOption::Kind::Setting, "rating", nullptr, "LOW-HIGH", only(Command::Generate),
      "level", false},
+    {CommandLineOption::Kind::Setting, "max-tries", nullptr, "N", only(Command::Generate),
+     "level", false},
     {CommandLineOption::Kind::Setting, "pearl-diamond", nullptr, nullptr, only(Command::Rate),
      nullptr, true},
     {CommandLineOption::Kind::Setting, "techniques", nullptr, "SET",

@@ -3,6 +3,9 @@
 #include "Chains.h"
 #include "Finders.h"
 
+#include <cmath>
+#include <optional>
+
 namespace logic {
 
 namespace {
@@ -164,6 +167,61 @@ std::vector<Technique> techniquesNamed(std::string_view name)
 }
 
 double minimumRating(Technique technique) { return rowOf(technique).rating; }
+
+std::optional<double> maximumRating(Technique technique)
+{
+    switch (rowOf(technique).family) {
+    case Family::Chains:
+    case Family::Nishio:
+    case Family::MultipleChains:
+    case Family::DynamicChains:
+    case Family::NestedChains:
+        return std::nullopt;
+    default:
+        break;
+    }
+    // What the larger patterns add, as the finders rate them.
+    int extraTenths = 0;
+    switch (technique) {
+    case Technique::UniqueRectangle:
+        // A loop of ten cells or more adds 0.5, and the subset its extra digits form up to 0.3.
+        extraTenths = 8;
+        break;
+    case Technique::BugType3:
+        // A naked subset of up to six digits.
+        extraTenths = 4;
+        break;
+    case Technique::TurbotFish:
+    case Technique::ThreeStrongLinks:
+    case Technique::FourStrongLinks:
+        // Grouped links.
+        extraTenths = 3;
+        break;
+    // A wing whose largest cell holds three candidates.
+    case Technique::WXYZWing:
+        extraTenths = 1;
+        break;
+    case Technique::VWXYZWing:
+        extraTenths = 2;
+        break;
+    default:
+        break;
+    }
+    return rowOf(technique).rating + extraTenths / 10.0;
+}
+
+bool canRateStepWithin(int lowestTenths, int highestTenths, Scale scale)
+{
+    for (const TechniqueRow &row : table) {
+        if (scale == Scale::Classic && row.scale != Scale::Classic)
+            continue;
+        const std::optional<double> highest = maximumRating(row.technique);
+        if (std::lround(row.rating * 10) <= highestTenths &&
+            (!highest || std::lround(*highest * 10) >= lowestTenths))
+            return true;
+    }
+    return false;
+}
 
 bool needsUniqueness(Technique technique) { return rowOf(technique).needsUniqueness; }
 

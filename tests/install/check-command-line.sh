@@ -65,7 +65,7 @@ printf '%s\n' "$unique" "$easy" >"$work/puzzles.txt"
 expect 0 "^ovelin-sudoku ${version//./\\.}\$" '' --version
 expect 0 '^Usage: ovelin-sudoku \[OPTION\]' '' --help
 expect 0 '--version +show the version' '' -h
-for option in --solve --generate --level --rating --rate --explain --technique --techniques --help --version; do
+for option in --solve --generate --level --rating --max-tries --rate --explain --technique --techniques --help --version; do
   expect 0 "^ +(-h, )?$option( |\$)" '' --help
 done
 expect 0 '^Usage: ovelin-sudoku' '' --solve --help
@@ -111,6 +111,12 @@ done
 expect 2 '' "^ovelin-sudoku: option '--rating' needs a value\$" --generate 1 --rating
 expect 2 '' "^ovelin-sudoku: '--rating' goes only with '--generate'\$" --rate --rating 6.0-7.9
 expect 2 '' "^ovelin-sudoku: '--level' and '--rating' cannot be used together\$" --generate 1 --level hard --rating 8.0-
+for tries in x 0 -3 2.5 ''; do
+  expect 2 '' "^ovelin-sudoku: '$tries' is not a number of tries\$" --generate 1 --rating 6.0- --max-tries "$tries"
+done
+expect 2 '' "^ovelin-sudoku: option '--max-tries' needs a value\$" --generate 1 --rating 6.0- --max-tries
+expect 2 '' "^ovelin-sudoku: '--max-tries' goes only with '--generate'\$" --solve --max-tries 5
+expect 2 '' "^ovelin-sudoku: '--level' and '--max-tries' cannot be used together\$" --generate 1 --level hard --max-tries 5
 
 # Copied away from the command line's module and the game's program, the program says which
 # one it cannot start, instead of looking elsewhere for them.
@@ -246,6 +252,27 @@ if [ "$(grep -cE "^[.1-9]{81}${T}([67]\.[0-9])${T}" "$work/rated-rates.txt")" -n
   failures=$((failures + 1))
 else
   echo "ok: ovelin-sudoku --generate 3 --rating 6.0-7.9 gives three puzzles rated 6.0 to 7.9"
+fi
+
+# A band in which no step of a technique is rated (between a full house and a hidden single,
+# a naked single and a hidden triple, a hidden quad and a BUG, aligned pairs and chains) is
+# refused at once; one that no puzzle dealt reaches in practice ends after the tries allowed.
+for band in 1.1-1.1 2.4-2.4 2.1-2.2 5.5-5.5 6.3-6.4; do
+  expect 1 '' "^ovelin-sudoku: no puzzle can be rated in this band: no step of any technique is rated there\$" \
+    --generate 2 --rating "$band"
+done
+for band in 1.0-1.0 11.0- 12.0-; do
+  expect 1 '' "^ovelin-sudoku: no puzzle rated in the band among 3 candidates; --max-tries allows more\$" \
+    --generate 2 --rating "$band" --max-tries 3
+done
+# Progress goes only to a terminal: a search long enough to report it says nothing else here.
+"$program" --generate 1 --rating 12.0- --max-tries 1000 >/dev/null 2>"$work/given-up.txt"
+if [ "$(wc -l <"$work/given-up.txt")" -ne 1 ] || grep -q $'\r' "$work/given-up.txt"; then
+  echo "FAIL: --generate 1 --rating 12.0- --max-tries 1000 wrote more than its message to a file"
+  cat -A "$work/given-up.txt"
+  failures=$((failures + 1))
+else
+  echo "ok: ovelin-sudoku --generate 1 --rating 12.0- --max-tries 1000 writes its message alone to a file"
 fi
 
 # Explaining: one step a line, of the first puzzle or candidate grid only.
