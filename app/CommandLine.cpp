@@ -33,7 +33,7 @@ void addOptions(QCommandLineParser &parser)
     }
 }
 
-// The option the parser knows by name, which takes a value.
+// Whether the option the parser knows by name takes a value.
 bool takesValue(const QString &name)
 {
     for (const CommandLineOption &option : CommandLineOptions) {
@@ -117,8 +117,8 @@ void readCommand(const QCommandLineParser &parser, CommandLine &commandLine)
     }
 }
 
-// The values of --generate, --level, --rating, --technique and --techniques, each checked as
-// it was given.
+// The values of --generate, --level, --rating, --max-tries, --technique and --techniques, each
+// checked as it was given.
 void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
 {
     for (const QString &value : parser.values(QStringLiteral("generate"))) {
