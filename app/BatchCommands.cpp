@@ -4,6 +4,7 @@
 #include "Logic.h"
 #include "PuzzleBatch.h"
 #include "PuzzleText.h"
+#include "SolutionCount.h"
 #include "StepExplanation.h"
 #include "Sudokuclassunit.h"
 
@@ -68,8 +69,7 @@ struct GridToExplain {
 
 std::optional<GridToExplain> explainedPuzzle(const Puzzle &puzzle, int lineNumber)
 {
-    Puzzle solution{};
-    const int count = countSolutions(puzzle, solution);
+    const int count = countSolutionsOf(puzzle.data());
     if (count == 0) {
         reportLine(lineNumber,
                    QCoreApplication::translate("BatchCommands", "the puzzle has no solution"));

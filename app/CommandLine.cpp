@@ -14,39 +14,7 @@
 
 namespace {
 
-// Qt's own options, which the application object takes out of the arguments itself: the
-// session manager restarts the program with -session, and -platform or -style choose the
-// display and the look. Qt also accepts them with two dashes.
-const QStringList QtOptionsWithValue = {
-    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
-    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
-    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
-    QStringLiteral("display"),         QStringLiteral("geometry"),
-    QStringLiteral("style"),           QStringLiteral("stylesheet")};
-const QStringList QtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
-                             QStringLiteral("nograb"), QStringLiteral("dograb"),
-                             QStringLiteral("sync")};
-
-// The options that choose what the program does; only one of them may be given.
-const QStringList CommandNames = {QStringLiteral("version"), QStringLiteral("solve"),
-                                  QStringLiteral("generate"), QStringLiteral("rate"),
-                                  QStringLiteral("explain")};
-
-CommandLine::Mode modeOf(const QString &commandName)
-{
-    if (commandName == QLatin1String("version"))
-        return CommandLine::Mode::Version;
-    if (commandName == QLatin1String("solve"))
-        return CommandLine::Mode::Solve;
-    if (commandName == QLatin1String("generate"))
-        return CommandLine::Mode::Generate;
-    if (commandName == QLatin1String("rate"))
-        return CommandLine::Mode::Rate;
-    return CommandLine::Mode::Explain;
-}
-
-QString writtenAs(const QString &commandName) { return QStringLiteral("--") + commandName; }
+QString writtenAs(const char *name) { return QStringLiteral("--") + QLatin1String(name); }
 
 // The program's options and Qt's, which the parser lets through for the application object.
 // The help text is the program's own, in the catalogues, so the parser gives no descriptions.
@@ -54,26 +22,25 @@ void addOptions(QCommandLineParser &parser)
 {
     // -platform and -session are written with one dash: such a word is one option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
-    for (const QString &name : CommandNames) {
-        if (name == QLatin1String("generate"))
-            parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("N")));
-        else
-            parser.addOption(QCommandLineOption(name));
+    for (const CommandLineOption &option : CommandLineOptions) {
+        if (option.kind == CommandLineOption::Kind::File)
+            continue;
+        QStringList names{QLatin1String(option.name)};
+        if (option.shortName)
+            names.prepend(QLatin1String(option.shortName));
+        parser.addOption(QCommandLineOption(
+            names, QString(), option.value ? QLatin1String(option.value) : QString()));
     }
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("level"), QString(), QStringLiteral("LEVEL")));
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("technique"), QString(), QStringLiteral("NAME")));
-    parser.addOption(QCommandLineOption(QStringLiteral("pearl-diamond")));
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("techniques"), QString(), QStringLiteral("SET")));
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("rating"), QString(), QStringLiteral("LOW-HIGH")));
-    for (const QString &name : QtOptionsWithValue)
-        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("VALUE")));
-    for (const QString &name : QtFlags)
-        parser.addOption(QCommandLineOption(name));
+}
+
+// Whether the option the parser knows by name takes a value.
+bool takesValue(const QString &name)
+{
+    for (const CommandLineOption &option : CommandLineOptions) {
+        if (option.value && name == QLatin1String(option.name))
+            return true;
+    }
+    return false;
 }
 
 // The name of an option argument as the parser knows it: without its dashes and its value.
@@ -94,10 +61,6 @@ void findParseProblem(const QCommandLineParser &parser, const QStringList &argum
                       CommandLine &commandLine)
 {
     const QStringList unknown = parser.unknownOptionNames();
-    const QStringList withValue =
-        QtOptionsWithValue + QStringList{QStringLiteral("generate"), QStringLiteral("level"),
-                                         QStringLiteral("rating"), QStringLiteral("technique"),
-                                         QStringLiteral("techniques")};
     for (qsizetype position = 0; position < arguments.size(); ++position) {
         const QString &argument = arguments[position];
         if (argument == QLatin1String("--"))
@@ -111,12 +74,12 @@ void findParseProblem(const QCommandLineParser &parser, const QStringList &argum
             commandLine.culprit = argument;
             return;
         }
-        if (!withValue.contains(name) && hasValue) {
+        if (!takesValue(name) && hasValue) {
             commandLine.problem = CommandLine::Problem::UnwantedValue;
             commandLine.culprit = argument.section(QLatin1Char('='), 0, 0);
             return;
         }
-        if (withValue.contains(name) && !hasValue && ++position == arguments.size()) {
+        if (takesValue(name) && !hasValue && ++position == arguments.size()) {
             commandLine.problem = CommandLine::Problem::MissingValue;
             commandLine.culprit = argument;
             return;
@@ -136,24 +99,26 @@ void fail(CommandLine &commandLine, CommandLine::Problem problem, const QString 
 }
 
 // The command the options choose, refusing two different ones.
-void readMode(const QCommandLineParser &parser, CommandLine &commandLine)
+void readCommand(const QCommandLineParser &parser, CommandLine &commandLine)
 {
-    QString chosen;
+    const CommandLineOption *chosen = nullptr;
     for (const QString &name : parser.optionNames()) {
-        if (!CommandNames.contains(name) || name == chosen)
+        const CommandLineOption *option =
+            findOption(CommandLineOption::Kind::Command, name.toStdString());
+        if (!option || option == chosen)
             continue;
-        if (!chosen.isEmpty()) {
-            fail(commandLine, CommandLine::Problem::ConflictingOptions, writtenAs(chosen),
-                 writtenAs(name));
+        if (chosen) {
+            fail(commandLine, CommandLine::Problem::ConflictingOptions, writtenAs(chosen->name),
+                 writtenAs(option->name));
             return;
         }
-        chosen = name;
-        commandLine.mode = modeOf(name);
+        chosen = option;
+        commandLine.command = chosenCommand(*option);
     }
 }
 
-// The values of --generate, --level, --rating, --technique and --techniques, each checked as
-// it was given.
+// The values of --generate, --level, --rating, --max-tries, --technique and --techniques, each
+// checked as it was given.
 void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
 {
     for (const QString &value : parser.values(QStringLiteral("generate"))) {
@@ -173,56 +138,71 @@ void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
         if (!commandLine.rating)
             return fail(commandLine, CommandLine::Problem::InvalidRating, value);
     }
+    for (const QString &value : parser.values(QStringLiteral("max-tries"))) {
+        bool isNumber = false;
+        commandLine.mostTries = value.toUInt(&isNumber);
+        if (!isNumber || commandLine.mostTries < 1)
+            return fail(commandLine, CommandLine::Problem::InvalidTries, value);
+    }
     for (const QString &value : parser.values(QStringLiteral("technique"))) {
         if (!isTechniqueName(value))
             return fail(commandLine, CommandLine::Problem::UnknownTechnique, value);
         commandLine.technique = value;
     }
     for (const QString &value : parser.values(QStringLiteral("techniques"))) {
-        if (value == QLatin1String("classic"))
-            commandLine.scale = logic::Scale::Classic;
-        else if (value == QLatin1String("extended"))
-            commandLine.scale = logic::Scale::Extended;
-        else
+        const std::optional<logic::Scale> scale = readTechniqueSet(value.toStdString());
+        if (!scale)
             return fail(commandLine, CommandLine::Problem::UnknownTechniqueSet, value);
+        commandLine.scale = *scale;
     }
 }
 
-// What depends on the whole line: the file, and the options that go with one command only.
+// The one command a setting goes with, or nothing when it goes with several.
+const CommandLineOption *onlyCommandOf(const CommandLineOption &setting)
+{
+    for (const CommandLineOption &option : CommandLineOptions) {
+        if (option.kind == CommandLineOption::Kind::Command && option.commands == setting.commands)
+            return &option;
+    }
+    return nullptr;
+}
+
+// A setting given without its command, or with a setting it cannot be used with.
+void checkSetting(const QCommandLineParser &parser, const CommandLineOption &setting,
+                  CommandLine &commandLine)
+{
+    if (goesWith(setting, commandLine.command)) {
+        if (setting.excludes && parser.isSet(QLatin1String(setting.excludes)))
+            fail(commandLine, CommandLine::Problem::ConflictingOptions,
+                 writtenAs(setting.excludes), writtenAs(setting.name));
+    } else if (const CommandLineOption *command = onlyCommandOf(setting)) {
+        fail(commandLine, CommandLine::Problem::OptionWithoutCommand, writtenAs(setting.name),
+             writtenAs(command->name));
+    } else {
+        fail(commandLine, CommandLine::Problem::TechniquesWithoutCommand, writtenAs(setting.name));
+    }
+}
+
+// What depends on the whole line: the file, and the settings that go with some commands only.
 void checkWholeLine(const QCommandLineParser &parser, CommandLine &commandLine)
 {
-    const bool readsPuzzles = commandLine.mode == CommandLine::Mode::Solve ||
-                              commandLine.mode == CommandLine::Mode::Rate ||
-                              commandLine.mode == CommandLine::Mode::Explain;
+    const bool readsPuzzles =
+        goesWith(*findOption(CommandLineOption::Kind::File, "FILE"), commandLine.command);
     const QStringList plainArguments = parser.positionalArguments();
     const qsizetype filesAllowed = readsPuzzles ? 1 : 0;
-    if (plainArguments.size() > filesAllowed)
+    if (plainArguments.size() > filesAllowed) {
         fail(commandLine, CommandLine::Problem::UnexpectedArgument, plainArguments[filesAllowed]);
-    else if (parser.isSet(QStringLiteral("level")) &&
-             commandLine.mode != CommandLine::Mode::Generate)
-        fail(commandLine, CommandLine::Problem::OptionWithoutCommand, QStringLiteral("--level"),
-             QStringLiteral("--generate"));
-    else if (parser.isSet(QStringLiteral("technique")) &&
-             commandLine.mode != CommandLine::Mode::Explain)
-        fail(commandLine, CommandLine::Problem::OptionWithoutCommand, QStringLiteral("--technique"),
-             QStringLiteral("--explain"));
-    else if (parser.isSet(QStringLiteral("rating")) &&
-             commandLine.mode != CommandLine::Mode::Generate)
-        fail(commandLine, CommandLine::Problem::OptionWithoutCommand, QStringLiteral("--rating"),
-             QStringLiteral("--generate"));
-    else if (parser.isSet(QStringLiteral("rating")) && parser.isSet(QStringLiteral("level")))
-        fail(commandLine, CommandLine::Problem::ConflictingOptions, QStringLiteral("--level"),
-             QStringLiteral("--rating"));
-    else if (parser.isSet(QStringLiteral("pearl-diamond")) &&
-             commandLine.mode != CommandLine::Mode::Rate)
-        fail(commandLine, CommandLine::Problem::OptionWithoutCommand,
-             QStringLiteral("--pearl-diamond"), QStringLiteral("--rate"));
-    else if (parser.isSet(QStringLiteral("techniques")) &&
-             commandLine.mode != CommandLine::Mode::Rate &&
-             commandLine.mode != CommandLine::Mode::Explain)
-        fail(commandLine, CommandLine::Problem::TechniquesWithoutCommand,
-             QStringLiteral("--techniques"));
-    else if (readsPuzzles && !plainArguments.isEmpty())
+        return;
+    }
+    for (const CommandLineOption &option : CommandLineOptions) {
+        if (option.kind != CommandLineOption::Kind::Setting ||
+            !parser.isSet(QLatin1String(option.name)))
+            continue;
+        checkSetting(parser, option, commandLine);
+        if (commandLine.problem != CommandLine::Problem::None)
+            return;
+    }
+    if (readsPuzzles && !plainArguments.isEmpty())
         commandLine.file = plainArguments.first();
     commandLine.pearlDiamond = parser.isSet(QStringLiteral("pearl-diamond"));
 }
@@ -249,6 +229,8 @@ QString helpText()
                               "  --rating LOW-HIGH  instead of a level, puzzles rated from\n"
                               "                     LOW to HIGH (6.0-7.9), or LOW and up\n"
                               "                     (8.0-), on the Sudoku Explainer scale\n"
+                              "  --max-tries N      with --rating, give up a puzzle after\n"
+                              "                     rating N candidates (%2 by default)\n"
                               "  --rate [FILE]      print each puzzle, its rating and its\n"
                               "                     hardest technique, separated by tabs\n"
                               "  --pearl-diamond    with --rate, also print the pearl and\n"
@@ -270,7 +252,7 @@ QString helpText()
                               "Exit status: 0 when all went well, 1 when a puzzle could not\n"
                               "be answered or the output not written, 2 for a wrong command\n"
                               "line.\n")
-        .arg(QLatin1String(ConsoleProgramName));
+        .arg(QLatin1String(ConsoleProgramName), QString::number(DefaultMostTries));
 }
 
 QString problemText(const CommandLine &commandLine)
@@ -301,6 +283,9 @@ QString problemText(const CommandLine &commandLine)
         return QCoreApplication::translate("CommandLine",
                                            "'%1' is not a band of ratings (LOW-HIGH or LOW-, "
                                            "each from 1.0 to 12.0, for example 6.0-7.9 or 8.0-)")
+            .arg(commandLine.culprit);
+    case CommandLine::Problem::InvalidTries:
+        return QCoreApplication::translate("CommandLine", "'%1' is not a number of tries")
             .arg(commandLine.culprit);
     case CommandLine::Problem::UnknownTechnique:
         return QCoreApplication::translate("CommandLine", "unknown technique '%1'")
@@ -334,30 +319,30 @@ int refuse(const CommandLine &commandLine)
 int runCommand(const CommandLine &commandLine)
 {
     const std::string file = commandLine.file.toLocal8Bit().toStdString();
-    switch (commandLine.mode) {
-    case CommandLine::Mode::Game:
+    switch (commandLine.command) {
+    case Command::Game:
         break;
-    case CommandLine::Mode::Help:
+    case Command::Help:
         printOutput(helpText());
         return 0;
-    case CommandLine::Mode::Version:
-        printOutput(QStringLiteral("%1 %2\n").arg(QLatin1String(ConsoleProgramName),
-                                                  QLatin1String(PROGRAM_VERSION)));
+    case Command::Version:
+        printOutput(versionLine());
         return 0;
-    case CommandLine::Mode::Solve:
+    case Command::Solve:
         return readPuzzles(file, inPlayersLanguage, [](std::istream &input) {
             return solvePuzzles(input, inPlayersLanguage);
         });
-    case CommandLine::Mode::Generate:
+    case Command::Generate:
         if (commandLine.rating)
-            return generateRatedPuzzles(commandLine.count, *commandLine.rating);
+            return generateRatedPuzzles(commandLine.count, *commandLine.rating,
+                                        commandLine.mostTries);
         return generatePuzzles(commandLine.count, commandLine.level);
-    case CommandLine::Mode::Rate:
+    case Command::Rate:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
             return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale,
                                inPlayersLanguage);
         });
-    case CommandLine::Mode::Explain:
+    case Command::Explain:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
             return explainPuzzle(input, commandLine.technique.toStdString(), commandLine.scale);
         });
@@ -377,13 +362,13 @@ CommandLine readCommandLine(const QStringList &arguments)
         findParseProblem(parser, arguments, commandLine);
         return commandLine;
     }
-    readMode(parser, commandLine);
+    readCommand(parser, commandLine);
     if (commandLine.problem == CommandLine::Problem::None)
         readValues(parser, commandLine);
     if (commandLine.problem == CommandLine::Problem::None)
         checkWholeLine(parser, commandLine);
     if (commandLine.problem == CommandLine::Problem::None && parser.isSet(QStringLiteral("help")))
-        commandLine.mode = CommandLine::Mode::Help;
+        commandLine.command = Command::Help;
     return commandLine;
 }
 
@@ -393,7 +378,7 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = readCommandLine(arguments);
-    if (commandLine.mode == CommandLine::Mode::Game &&
+    if (commandLine.command == Command::Game &&
         commandLine.problem == CommandLine::Problem::None)
         return std::nullopt;
 

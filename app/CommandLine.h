@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CommandLineOptions.h"
 #include "Logic.h"
+#include "RatedGeneration.h"
 #include "RatingRange.h"
 
 #include <QString>
@@ -11,7 +13,6 @@
 
 // What the command line asks for, read before any application object exists.
 struct CommandLine {
-    enum class Mode { Game, Help, Version, Solve, Generate, Rate, Explain };
     // What is wrong with the command line, worded only once the catalogues are loaded.
     enum class Problem {
         None,
@@ -22,20 +23,24 @@ struct CommandLine {
         InvalidCount,
         InvalidLevel,
         InvalidRating,
+        InvalidTries,
         UnknownTechnique,
         UnknownTechniqueSet,
         ConflictingOptions,
         OptionWithoutCommand,
+        // A setting that goes with --rate or --explain, given without either.
         TechniquesWithoutCommand,
     };
 
-    Mode mode = Mode::Game;
+    Command command = Command::Game;
     // The file of puzzles; empty for standard input.
     QString file;
     int count = 0;
     int16_t level = 0;
     // The band of ratings --generate deals in; nothing for a plain level.
     std::optional<RatingRange> rating;
+    // The candidates --generate with --rating rates for one puzzle before it gives up.
+    uint32_t mostTries = DefaultMostTries;
     QString technique;
     // With --rate, also the pearl and diamond ratings.
     bool pearlDiamond = false;

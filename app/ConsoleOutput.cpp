@@ -1,5 +1,7 @@
 #include "ConsoleOutput.h"
 
+#include "ProgramVersion.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,11 @@ std::string inEnglish(const CatalogueText &text, const std::vector<std::string> 
         }
     }
     return message;
+}
+
+std::string versionLine()
+{
+    return std::string(ConsoleProgramName) + ' ' + ProgramVersion + '\n';
 }
 
 void printOutput(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }

@@ -17,6 +17,9 @@ using Wording = std::function<std::string(const CatalogueText &, const std::vect
 // The text as written: the wording of a player without a catalogue.
 std::string inEnglish(const CatalogueText &text, const std::vector<std::string> &arguments);
 
+// What --version prints: the program's name and version, and a line break.
+std::string versionLine();
+
 // Writes text to standard output as it is: the answers scripts read.
 void printOutput(const std::string &text);
 // Writes one message to standard error, after the program's name, as tools do.

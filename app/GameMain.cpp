@@ -1,5 +1,6 @@
 #include "BackgroundPicture.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
 #include "SudokuMainUnit.h"
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     const BackgroundDecoding backgroundDecoding;
     installTranslations(QLocale());
     app.setTitle(QObject::tr("Ovelin Sudoku by Verodane"));
-    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
+    app.setApplicationVersion(QLatin1String(ProgramVersion));
     // Names the folders where the kept games and the settings go, as the program the player
     // starts is named, not this one.
     app.setOrganizationName(QStringLiteral("Verodane"));

@@ -1,21 +1,25 @@
+#include "CatalogueLanguages.h"
+#include "CommandLineOptions.h"
 #include "ConsoleOutput.h"
 #include "Launcher.h"
 #include "PuzzleBatch.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The commands scripts call most, answered without Qt, whose loading would cost them more than
-// their work: the version, solving and rating, written the plain way, for a player whose
-// language has no catalogue. Anything else is left to the command line's module, which knows
-// every way of writing a command line and every language.
+// their work: those the table of options marks plain, written the plain way, for a player
+// whose language has no catalogue. Anything else is left to the command line's module, which
+// knows every way of writing a command line and every language.
 
 namespace {
 
-// The languages of the catalogues; a player who may ask for one of them is left to the module.
+// A player who may ask for a language with a catalogue is left to the module.
 bool mayAskForCatalogue()
 {
     for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -27,7 +31,8 @@ bool mayAskForCatalogue()
             const std::string code{
                 static_cast<char>(std::tolower(language[0])),
                 language[1] == '\0' ? '\0' : static_cast<char>(std::tolower(language[1]))};
-            if (code == "es" || code == "fr" || code == "de")
+            if (std::find(std::begin(CatalogueLanguages), std::end(CatalogueLanguages), code) !=
+                std::end(CatalogueLanguages))
                 return true;
             const char *next = std::strchr(language, ':');
             language = next ? next + 1 : language + std::strlen(language);
@@ -37,39 +42,67 @@ bool mayAskForCatalogue()
 }
 
 struct PlainCommand {
-    enum class Kind { Version, Solve, Rate };
-    Kind kind = Kind::Version;
+    Command command = Command::Version;
     std::string file;
     bool pearlDiamond = false;
     logic::Scale scale = logic::Scale::Classic;
 };
 
-// The command when it is written the plain way: the command first, then each option of its
-// own at most once, a set of techniques as the next argument, and at most one file, "-" or a
-// name that starts with no dash. Nothing for any other way.
+// The option of that kind an argument names the plain way, after two dashes, if the plain
+// commands answer it; nullptr otherwise.
+const CommandLineOption *plainOption(CommandLineOption::Kind kind, const std::string &argument)
+{
+    if (argument.compare(0, 2, "--") != 0)
+        return nullptr;
+    const CommandLineOption *option = findOption(kind, std::string_view(argument).substr(2));
+    return option && option->plain ? option : nullptr;
+}
+
+// Takes a setting's value (nullptr for a setting without one) into command; false when the
+// value is wrong, which the module words.
+bool applySetting(const CommandLineOption &setting, const char *value, PlainCommand &command)
+{
+    if (std::strcmp(setting.name, "pearl-diamond") == 0) {
+        command.pearlDiamond = true;
+        return true;
+    }
+    const std::optional<logic::Scale> scale = readTechniqueSet(value);
+    if (scale)
+        command.scale = *scale;
+    return scale.has_value();
+}
+
+// The command when it is written the plain way: the command first, then each of its settings
+// at most once, a setting's value as the next argument, and at most one file, "-" or a name
+// that starts with no dash. Nothing for any other way.
 std::optional<PlainCommand> readPlainCommand(int argc, char *argv[])
 {
-    PlainCommand command;
-    const std::string name = argv[1];
-    if (name == "--version")
-        return argc == 2 ? std::optional<PlainCommand>(command) : std::nullopt;
-    if (name != "--solve" && name != "--rate")
+    const CommandLineOption *commandOption = plainOption(CommandLineOption::Kind::Command, argv[1]);
+    if (!commandOption)
         return std::nullopt;
-    command.kind = name == "--solve" ? PlainCommand::Kind::Solve : PlainCommand::Kind::Rate;
-    const bool rating = command.kind == PlainCommand::Kind::Rate;
+    PlainCommand command;
+    command.command = chosenCommand(*commandOption);
+    const CommandLineOption *fileOption = findOption(CommandLineOption::Kind::File, "FILE");
+    const bool takesFile = fileOption->plain && goesWith(*fileOption, command.command);
     bool hasFile = false;
-    bool hasTechniques = false;
+    std::vector<std::string_view> settingsGiven;
+    const auto given = [&settingsGiven](const char *name) {
+        return name && std::find(settingsGiven.begin(), settingsGiven.end(), name) !=
+                           settingsGiven.end();
+    };
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (rating && argument == "--pearl-diamond" && !command.pearlDiamond) {
-            command.pearlDiamond = true;
-        } else if (rating && argument == "--techniques" && !hasTechniques && i + 1 < argc &&
-                   (std::strcmp(argv[i + 1], "classic") == 0 ||
-                    std::strcmp(argv[i + 1], "extended") == 0)) {
-            hasTechniques = true;
-            command.scale = std::strcmp(argv[++i], "extended") == 0 ? logic::Scale::Extended
-                                                                    : logic::Scale::Classic;
-        } else if (!hasFile && !argument.empty() && (argument == "-" || argument[0] != '-')) {
+        const CommandLineOption *setting = plainOption(CommandLineOption::Kind::Setting, argument);
+        if (setting && goesWith(*setting, command.command)) {
+            if (given(setting->name) || given(setting->excludes))
+                return std::nullopt;
+            settingsGiven.push_back(setting->name);
+            const bool hasValue = setting->value != nullptr;
+            if ((hasValue && ++i == argc) ||
+                !applySetting(*setting, hasValue ? argv[i] : nullptr, command))
+                return std::nullopt;
+        } else if (takesFile && !hasFile && !argument.empty() &&
+                   (argument == "-" || argument[0] != '-')) {
             hasFile = true;
             command.file = argument;
         } else {
@@ -81,19 +114,24 @@ std::optional<PlainCommand> readPlainCommand(int argc, char *argv[])
 
 int run(const PlainCommand &command)
 {
-    switch (command.kind) {
-    case PlainCommand::Kind::Version:
-        printOutput(std::string(ConsoleProgramName) + ' ' + PROGRAM_VERSION + '\n');
+    switch (command.command) {
+    case Command::Version:
+        printOutput(versionLine());
         return 0;
-    case PlainCommand::Kind::Solve:
+    case Command::Solve:
         return readPuzzles(command.file, inEnglish,
                            [](std::istream &input) { return solvePuzzles(input, inEnglish); });
-    case PlainCommand::Kind::Rate:
+    case Command::Rate:
+        return readPuzzles(command.file, inEnglish, [&command](std::istream &input) {
+            return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish);
+        });
+    case Command::Game:
+    case Command::Help:
+    case Command::Generate:
+    case Command::Explain:
         break;
     }
-    return readPuzzles(command.file, inEnglish, [&command](std::istream &input) {
-        return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish);
-    });
+    return NotAPlainCommand;
 }
 
 } // namespace

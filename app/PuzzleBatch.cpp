@@ -1,16 +1,14 @@
 #include "PuzzleBatch.h"
 
-#include "ExactSolver.h"
-#include "Grid.h"
+#include "PuzzleRating.h"
+#include "SolutionCount.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -97,18 +95,6 @@ std::string tooLongText(const Wording &wording)
                    {std::to_string(LongestLine)});
 }
 
-// The exact solver assumes the givens do not clash.
-int countSolutions(const PuzzleText::Grid &puzzle, PuzzleText::Grid &solution)
-{
-    if (Grid::HasClash(puzzle.data()))
-        return 0;
-    int16_t solutions[2][81];
-    const int count = ExactSolver::CountSolutions(puzzle.data(), 2, solutions);
-    if (count > 0)
-        std::copy(std::begin(solutions[0]), std::end(solutions[0]), solution.begin());
-    return count;
-}
-
 int readPuzzles(const std::string &file, const Wording &wording,
                 const std::function<int(std::istream &)> &command)
 {
@@ -129,7 +115,7 @@ int solvePuzzles(std::istream &input, const Wording &wording)
 {
     return answerEachPuzzle(input, wording, [](const Puzzle &puzzle) -> Refusal {
         Puzzle solution = puzzle;
-        const int count = countSolutions(puzzle, solution);
+        const int count = countSolutionsOf(puzzle.data(), solution.data());
         printOutput(PuzzleText::formatLine(solution) + '\t' + countWord(count) + '\n');
         return std::nullopt;
     });
@@ -139,23 +125,24 @@ int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scal
                 const Wording &wording)
 {
     return answerEachPuzzle(input, wording, [&](const Puzzle &puzzle) -> Refusal {
-        Puzzle solution{};
-        const int count = countSolutions(puzzle, solution);
-        if (count == 0)
+        const PuzzleRating rating = ratePuzzle(puzzle.data(), scale);
+        switch (rating.verdict) {
+        case PuzzleRating::Verdict::Rated:
+            break;
+        case PuzzleRating::Verdict::NoSolution:
             return wording(CATALOGUE_TEXT("BatchCommands", "the puzzle has no solution"), {});
-        if (count > 1)
+        case PuzzleRating::Verdict::ManySolutions:
             return wording(CATALOGUE_TEXT("BatchCommands", "the puzzle has more than one solution"),
                            {});
-        const logic::SolvePath path =
-            logic::solve(logic::CandidateGrid::fromPuzzle(puzzle.data()), true, scale);
-        if (!path.solved)
+        case PuzzleRating::Verdict::Unsolved:
             return wording(CATALOGUE_TEXT("BatchCommands", "logic alone does not solve the puzzle"),
                            {});
-        const std::string hardest = path.hardest ? logic::techniqueName(*path.hardest) : "";
+        }
+        const std::string hardest = rating.hardest ? logic::techniqueName(*rating.hardest) : "";
         std::string line =
-            PuzzleText::formatLine(puzzle) + '\t' + formatRating(path.rating) + '\t' + hardest;
+            PuzzleText::formatLine(puzzle) + '\t' + formatRating(rating.rating) + '\t' + hardest;
         if (withPearlAndDiamond)
-            line += '\t' + formatRating(path.pearl) + '\t' + formatRating(path.diamond);
+            line += '\t' + formatRating(rating.pearl) + '\t' + formatRating(rating.diamond);
         printOutput(line + '\n');
         return std::nullopt;
     });

@@ -31,10 +31,6 @@ std::string_view firstField(std::string_view line);
 void reportLine(int number, const std::string &reason, const Wording &wording);
 std::string tooLongText(const Wording &wording);
 
-// The number of solutions, 2 standing for any number above one, and in solution the first
-// one found. Clashing givens have none.
-int countSolutions(const PuzzleText::Grid &puzzle, PuzzleText::Grid &solution);
-
 // Runs command on the puzzles of file, or of standard input when file is empty or "-". A
 // puzzle is the first field of its line, up to a tab, blanks around it ignored; a line
 // longer than 1024 characters is refused without being kept.

@@ -1,12 +1,21 @@
 #include "RatedGeneration.h"
 
 #include "ConsoleText.h"
+#include "Logic.h"
 #include "PuzzleText.h"
 #include "RatedDeal.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -27,6 +36,61 @@ std::optional<int> readTenths(const QString &text)
     return tenths;
 }
 
+// On a terminal, how far a long search has come: a line of standard error, written again each
+// second and cleared when the search ends. Scripts reading standard error see none of it.
+class SearchProgress
+{
+public:
+    SearchProgress(const DealControl &control, int puzzle, int count)
+    {
+        if (isatty(STDERR_FILENO) == 0)
+            return;
+        const QString text =
+            QCoreApplication::translate("RatedGeneration", "puzzle %1 of %2: %3 candidates rated")
+                .arg(puzzle)
+                .arg(count);
+        reporter = std::thread([this, &control, text] { report(control, text); });
+    }
+    ~SearchProgress()
+    {
+        if (!reporter.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            ended = true;
+        }
+        wake.notify_one();
+        reporter.join();
+    }
+
+private:
+    void report(const DealControl &control, const QString &text)
+    {
+        constexpr std::chrono::seconds Interval{1};
+        std::unique_lock<std::mutex> lock(mutex);
+        bool written = false;
+        while (!wake.wait_for(lock, Interval, [this] { return ended; })) {
+            writeLine(QLatin1Char('\r') + QLatin1String(ConsoleProgramName) +
+                      QLatin1String(": ") + text.arg(control.tried.load()) +
+                      QLatin1String("\033[K"));
+            written = true;
+        }
+        if (written)
+            writeLine(QStringLiteral("\r\033[K"));
+    }
+    static void writeLine(const QString &line)
+    {
+        const QByteArray bytes = line.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+        std::fflush(stderr);
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool ended = false;
+    std::thread reporter;
+};
+
 } // namespace
 
 std::optional<RatingRange> readRatingBand(const QString &text)
@@ -42,14 +106,33 @@ std::optional<RatingRange> readRatingBand(const QString &text)
     return RatingRange{*lowest, *highest};
 }
 
-int generateRatedPuzzles(int count, const RatingRange &ratings)
+int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTries)
 {
+    // The deal rates on the classic scale.
+    if (!logic::canRateStepWithin(ratings.lowestTenths, ratings.highestTenths,
+                                  logic::Scale::Classic)) {
+        printError(QCoreApplication::translate(
+            "RatedGeneration",
+            "no puzzle can be rated in this band: no step of any technique is rated there"));
+        return 1;
+    }
     // Each deal gets a seed of its own, as the puzzles of plain --generate do.
     std::random_device seeds;
     for (int generated = 0; generated < count && !outputFailed(); ++generated) {
         DealControl control;
-        const std::optional<RatedPuzzle> dealt = dealRated(ratings, seeds(), control);
-        // Nothing cancels this deal, so it ends only with a puzzle.
+        control.mostTries = mostTries;
+        std::optional<RatedPuzzle> dealt;
+        {
+            const SearchProgress progress(control, generated + 1, count);
+            dealt = dealRated(ratings, seeds(), control);
+        }
+        if (!dealt) {
+            printError(QCoreApplication::translate("RatedGeneration",
+                                                   "no puzzle rated in the band among %1 "
+                                                   "candidates; --max-tries allows more")
+                           .arg(mostTries));
+            return 1;
+        }
         printOutput(PuzzleText::formatLine(dealt->givens) + '\n');
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "DesignedLook.h"
 #include "ProgramIcon.h"
+#include "ProgramVersion.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -35,7 +36,7 @@ void TAboutVelmora::setDesignedLook()
     Panel1->setColor(palette().color(QPalette::Window));
     // Drawn for the screen's pixel ratio, so the picture stays sharp on a scaled screen.
     Image1->setPixmap(programIcon().pixmap(Image1->size(), devicePixelRatioF()));
-    Version->setText(tr("Version:   %1").arg(QLatin1String(PROGRAM_VERSION)));
+    Version->setText(tr("Version:   %1").arg(QLatin1String(ProgramVersion)));
     for (QLabel *label : {ProductName, Version, Copyright, Comments})
         label->adjustSize();
 }

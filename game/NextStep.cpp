@@ -1,7 +1,6 @@
 #include "NextStep.h"
 
-#include "solver/ExactSolver.h"
-#include "solver/Grid.h"
+#include "solver/SolutionCount.h"
 
 namespace {
 
@@ -13,9 +12,8 @@ constexpr int MostSteps = 81 * 9;
 NextStep findNextStep(const int16_t givens[81], const int16_t board[81], logic::Scale scale)
 {
     NextStep next;
-    int16_t solutions[2][81];
-    const int count =
-        Grid::HasClash(givens) ? 0 : ExactSolver::CountSolutions(givens, 2, solutions);
+    int16_t solution[81];
+    const int count = countSolutionsOf(givens, solution);
     if (count == 0) {
         next.verdict = NextStep::Verdict::NoSolution;
         return next;
@@ -25,7 +23,6 @@ NextStep findNextStep(const int16_t givens[81], const int16_t board[81], logic::
         return next;
     }
 
-    const int16_t *solution = solutions[0];
     bool complete = true;
     for (int cell = 0; cell < 81; ++cell) {
         if (board[cell] != 0 && board[cell] != solution[cell])

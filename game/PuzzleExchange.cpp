@@ -2,10 +2,9 @@
 
 #include "CellName.h"
 #include "engine/PuzzleText.h"
-#include "solver/ExactSolver.h"
 #include "solver/Grid.h"
+#include "solver/SolutionCount.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -32,15 +31,13 @@ Reading puzzleFrom(const PuzzleText::Reading &parsed)
                                .arg(givens[index])
                                .arg(cellName(index)));
     }
-    int16_t solutions[2][81];
-    const int count = ExactSolver::CountSolutions(givens.data(), 2, solutions);
+    PuzzleExchange::Puzzle puzzle;
+    const int count = countSolutionsOf(givens.data(), puzzle.solution.data());
     if (count == 0)
         return refusal(PuzzleExchange::tr("The puzzle has no solution."));
     if (count > 1)
         return refusal(PuzzleExchange::tr("The puzzle has more than one solution."));
-    PuzzleExchange::Puzzle puzzle;
     puzzle.givens = givens;
-    std::copy(std::begin(solutions[0]), std::end(solutions[0]), puzzle.solution.begin());
     return {puzzle, QString()};
 }
 

@@ -37,8 +37,10 @@ public:
     {
         Sudoku candidate;
         for (uint32_t number = static_cast<uint32_t>(worker);
-             number < found.load() && !control.cancelled.load(); number += Workers) {
-            candidate.Generate(static_cast<int16_t>(LevelNames::index(Level::Hard)), candidateSeed(seed, number));
+             number < found.load() && number < control.mostTries && !control.cancelled.load();
+             number += Workers) {
+            candidate.Generate(static_cast<int16_t>(LevelNames::index(Level::Hard)),
+                              candidateSeed(seed, number));
             const PuzzleRating rating = ratePuzzle(candidate.board);
             ++control.tried;
             if (rating.verdict != PuzzleRating::Verdict::Rated || !range.contains(rating.rating))
@@ -57,7 +59,7 @@ public:
 
     std::optional<RatedPuzzle> result() const
     {
-        if (control.cancelled.load())
+        if (control.cancelled.load() || found.load() == NotFound)
             return std::nullopt;
         for (int worker = 0; worker < Workers; ++worker) {
             if (foundBy[worker] == found.load())

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 // What a running search shares with the thread that watches it.
@@ -13,6 +14,8 @@ struct DealControl {
     std::atomic<bool> cancelled{false};
     // The candidates rated so far, by all workers together.
     std::atomic<int> tried{0};
+    // The candidates a search rates at most before it gives up; set before it starts.
+    uint32_t mostTries = std::numeric_limits<uint32_t>::max();
 };
 
 // A puzzle with one solution whose rating fell in the range asked for. Grids hold 81 cells row
@@ -25,5 +28,6 @@ struct RatedPuzzle {
 
 // Deals Hard puzzles, which keep the fewest givens, and rates them until one falls in range.
 // Two workers share the candidates, one on the calling thread; the same seed gives the same
-// puzzle however the workers are scheduled. Nothing when the search was cancelled.
+// puzzle however the workers are scheduled. Nothing when the search was cancelled, or gave up
+// after control.mostTries candidates.
 std::optional<RatedPuzzle> dealRated(const RatingRange &range, uint32_t seed, DealControl &control);

@@ -111,6 +111,13 @@ const char *techniqueTitle(Technique technique);
 constexpr const char *TechniqueTitleContext = "Technique";
 // The lowest rating a step of technique can have; larger patterns and longer chains add to it.
 double minimumRating(Technique technique);
+// The highest rating a step of technique can have; nothing for the chains, whose rating grows
+// with their length without a set end.
+std::optional<double> maximumRating(Technique technique);
+// Whether a step of some technique of scale can be rated from lowestTenths to highestTenths,
+// both included: a puzzle is rated by one of its steps, so no puzzle is rated in a stretch
+// that no step can be.
+bool canRateStepWithin(int lowestTenths, int highestTenths, Scale scale);
 // True for the techniques that hold only when the puzzle has one solution.
 bool needsUniqueness(Technique technique);
 // The smallest scale that uses technique.

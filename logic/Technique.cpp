@@ -3,6 +3,10 @@
 #include "Chains.h"
 #include "Finders.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 // Marks a technique's title for the translation catalogues, where lupdate reads it as
 // QT_TRANSLATE_NOOP; the context is TechniqueTitleContext.
 #define TECHNIQUE_TITLE(context, source) source
@@ -225,6 +229,33 @@ std::vector<Technique> techniquesNamed(std::string_view name)
 }
 
 double minimumRating(Technique technique) { return techniqueRow(technique).rating; }
+
+std::optional<double> maximumRating(Technique technique)
+{
+    const TechniqueRow &row = techniqueRow(technique);
+    // A chain grows without bound, and its rating with it.
+    if (isChain(technique))
+        return std::nullopt;
+    // A subset that a unique loop's or a bug's type 3 forms holds at most four digits beyond
+    // those its finder counts as free.
+    constexpr int MostSubsetDigits = 4;
+    const int mostIncrement = *std::max_element(row.increments.begin(), row.increments.end());
+    return (tenthsOf(row.rating) + mostIncrement + row.subsetDigitTenths * MostSubsetDigits) /
+           10.0;
+}
+
+bool canRateStepWithin(int lowestTenths, int highestTenths, Scale scale)
+{
+    for (const TechniqueRow &row : techniqueTable()) {
+        if (scale == Scale::Classic && row.scale != Scale::Classic)
+            continue;
+        const std::optional<double> highest = maximumRating(row.technique);
+        if (tenthsOf(row.rating) <= highestTenths &&
+            (!highest || std::lround(*highest * 10) >= lowestTenths))
+            return true;
+    }
+    return false;
+}
 
 bool needsUniqueness(Technique technique) { return techniqueRow(technique).needsUniqueness; }
 

@@ -222,6 +222,14 @@
         <translation>„%1“ ist kein Bewertungsbereich (VON-BIS oder VON-, jeweils von 1.0 bis 12.0, zum Beispiel 6.0-7.9 oder 8.0-)</translation>
     </message>
     <message>
+        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
+        <translation>unbekannter Satz von Techniken „%1“ (classic oder extended)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
+        <translation>„%1“ geht nur mit „--rate“ oder „--explain“</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
@@ -241,6 +249,8 @@ for an empty cell; what follows a tab is ignored.
   --rating LOW-HIGH  instead of a level, puzzles rated from
                      LOW to HIGH (6.0-7.9), or LOW and up
                      (8.0-), on the Sudoku Explainer scale
+  --max-tries N      with --rating, give up a puzzle after
+                     rating N candidates (%2 by default)
   --rate [FILE]      print each puzzle, its rating and its
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
@@ -284,6 +294,8 @@ folgt, wird übergangen.
   --rating VON-BIS   statt einer Stufe Rätsel mit einer Bewertung
                      von VON bis BIS (6.0-7.9) oder ab VON
                      (8.0-) auf der Skala von Sudoku Explainer
+  --max-tries N      mit --rating ein Rätsel nach N bewerteten
+                     Kandidaten aufgeben (Vorgabe %2)
   --rate [DATEI]     gibt jedes Rätsel, seine Bewertung und
                      seine schwierigste Technik aus, getrennt
                      durch Tabulatoren
@@ -310,12 +322,8 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
 </translation>
     </message>
     <message>
-        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
-        <translation>unbekannter Satz von Techniken „%1“ (classic oder extended)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
-        <translation>„%1“ geht nur mit „--rate“ oder „--explain“</translation>
+        <source>&apos;%1&apos; is not a number of tries</source>
+        <translation>„%1“ ist keine Anzahl von Versuchen</translation>
     </message>
 </context>
 <context>
@@ -673,6 +681,21 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku von Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>RatedGeneration</name>
+    <message>
+        <source>puzzle %1 of %2: %3 candidates rated</source>
+        <translation>Rätsel %1 von %2: %3 Kandidaten bewertet</translation>
+    </message>
+    <message>
+        <source>no puzzle can be rated in this band: no step of any technique is rated there</source>
+        <translation>kein Rätsel kann eine Bewertung in diesem Bereich haben: kein Schritt einer Technik wird so bewertet</translation>
+    </message>
+    <message>
+        <source>no puzzle rated in the band among %1 candidates; --max-tries allows more</source>
+        <translation>kein Rätsel im Bereich unter %1 Kandidaten; --max-tries erlaubt mehr</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,14 @@
         <translation>«%1» no es un intervalo de puntuaciones (MIN-MAX o MIN-, cada una de 1.0 a 12.0, por ejemplo 6.0-7.9 u 8.0-)</translation>
     </message>
     <message>
+        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
+        <translation>conjunto de técnicas desconocido «%1» (classic o extended)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
+        <translation>«%1» solo va con «--rate» o «--explain»</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
@@ -241,6 +249,8 @@ for an empty cell; what follows a tab is ignored.
   --rating LOW-HIGH  instead of a level, puzzles rated from
                      LOW to HIGH (6.0-7.9), or LOW and up
                      (8.0-), on the Sudoku Explainer scale
+  --max-tries N      with --rating, give up a puzzle after
+                     rating N candidates (%2 by default)
   --rate [FILE]      print each puzzle, its rating and its
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
@@ -284,6 +294,8 @@ se ignora.
   --rating MIN-MAX   en lugar de un nivel, sudokus puntuados de
                      MIN a MAX (6.0-7.9), o de MIN en adelante
                      (8.0-), en la escala de Sudoku Explainer
+  --max-tries N      con --rating, abandona un sudoku tras
+                     puntuar N candidatos (%2 por omisión)
   --rate [FICHERO]   escribe cada sudoku, su puntuación y su
                      técnica más difícil, separados por
                      tabuladores
@@ -311,12 +323,8 @@ incorrecta.
 </translation>
     </message>
     <message>
-        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
-        <translation>conjunto de técnicas desconocido «%1» (classic o extended)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
-        <translation>«%1» solo va con «--rate» o «--explain»</translation>
+        <source>&apos;%1&apos; is not a number of tries</source>
+        <translation>«%1» no es un número de intentos</translation>
     </message>
 </context>
 <context>
@@ -674,6 +682,21 @@ incorrecta.
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku de Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>RatedGeneration</name>
+    <message>
+        <source>puzzle %1 of %2: %3 candidates rated</source>
+        <translation>sudoku %1 de %2: %3 candidatos puntuados</translation>
+    </message>
+    <message>
+        <source>no puzzle can be rated in this band: no step of any technique is rated there</source>
+        <translation>ningún sudoku puede tener una puntuación en esta franja: ningún paso de ninguna técnica se puntúa así</translation>
+    </message>
+    <message>
+        <source>no puzzle rated in the band among %1 candidates; --max-tries allows more</source>
+        <translation>ningún sudoku puntuado en la franja entre %1 candidatos; --max-tries permite más</translation>
     </message>
 </context>
 <context>

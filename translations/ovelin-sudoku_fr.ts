@@ -222,6 +222,14 @@
         <translation>«&#xa0;%1&#xa0;» n’est pas une plage de notes (MIN-MAX ou MIN-, chacune de 1.0 à 12.0, par exemple 6.0-7.9 ou 8.0-)</translation>
     </message>
     <message>
+        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
+        <translation>ensemble de techniques inconnu « %1 » (classic ou extended)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
+        <translation>« %1 » ne va qu&apos;avec « --rate » ou « --explain »</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... [FILE]
 Play Sudoku: new puzzles at three levels, each with one
 solution, and a solver for puzzles you type in.
@@ -241,6 +249,8 @@ for an empty cell; what follows a tab is ignored.
   --rating LOW-HIGH  instead of a level, puzzles rated from
                      LOW to HIGH (6.0-7.9), or LOW and up
                      (8.0-), on the Sudoku Explainer scale
+  --max-tries N      with --rating, give up a puzzle after
+                     rating N candidates (%2 by default)
   --rate [FILE]      print each puzzle, its rating and its
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
@@ -284,6 +294,8 @@ suit une tabulation est ignoré.
   --rating MIN-MAX   au lieu d’un niveau, des grilles notées de
                      MIN à MAX (6.0-7.9), ou MIN et plus
                      (8.0-), sur l’échelle de Sudoku Explainer
+  --max-tries N      avec --rating, renonce à une grille après
+                     avoir noté N candidates (%2 par défaut)
   --rate [FICHIER]   écrit chaque grille, sa note et sa
                      technique la plus difficile, séparées par
                      des tabulations
@@ -311,12 +323,8 @@ commande incorrecte.
 </translation>
     </message>
     <message>
-        <source>unknown set of techniques &apos;%1&apos; (classic or extended)</source>
-        <translation>ensemble de techniques inconnu « %1 » (classic ou extended)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; goes only with &apos;--rate&apos; or &apos;--explain&apos;</source>
-        <translation>« %1 » ne va qu&apos;avec « --rate » ou « --explain »</translation>
+        <source>&apos;%1&apos; is not a number of tries</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre d’essais</translation>
     </message>
 </context>
 <context>
@@ -674,6 +682,21 @@ commande incorrecte.
     <message>
         <source>Ovelin Sudoku by Verodane</source>
         <translation>Ovelin Sudoku par Verodane</translation>
+    </message>
+</context>
+<context>
+    <name>RatedGeneration</name>
+    <message>
+        <source>puzzle %1 of %2: %3 candidates rated</source>
+        <translation>grille %1 sur %2&#xa0;: %3 candidates notées</translation>
+    </message>
+    <message>
+        <source>no puzzle can be rated in this band: no step of any technique is rated there</source>
+        <translation>aucune grille ne peut avoir une note dans cette plage&#xa0;: aucune étape d’aucune technique n’y est notée</translation>
+    </message>
+    <message>
+        <source>no puzzle rated in the band among %1 candidates; --max-tries allows more</source>
+        <translation>aucune grille notée dans la plage parmi %1 candidates&#xa0;; --max-tries en permet davantage</translation>
     </message>
 </context>
 <context>

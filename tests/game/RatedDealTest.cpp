@@ -71,6 +71,26 @@ TEST(RatedDealCancelTest, CancelStopsASearchThatWouldNeverEnd)
     EXPECT_FALSE(dealt);
 }
 
+// A search with a bound rates that many candidates and gives up; one that finds its puzzle
+// within the bound deals the puzzle it deals without one.
+TEST(RatedDealBoundTest, ASearchGivesUpAfterItsTries)
+{
+    DealControl bounded;
+    bounded.mostTries = 7;
+    EXPECT_FALSE(dealRated({0, 5}, FixedSeed, bounded));
+    EXPECT_EQ(bounded.tried.load(), 7);
+
+    const RatingRange range = DifficultyBands::range(DifficultyBand::Gentle);
+    DealControl unbounded;
+    const std::optional<RatedPuzzle> dealt = dealRated(range, FixedSeed, unbounded);
+    ASSERT_TRUE(dealt);
+    DealControl enough;
+    enough.mostTries = static_cast<uint32_t>(unbounded.tried.load()) + 2;
+    const std::optional<RatedPuzzle> again = dealRated(range, FixedSeed, enough);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->givens, dealt->givens);
+}
+
 TEST(RatingRangeTest, RatingsAreComparedInTenths)
 {
     const RatingRange diabolical = DifficultyBands::range(DifficultyBand::Diabolical);

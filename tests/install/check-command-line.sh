@@ -53,6 +53,8 @@ two_solutions='4.7.698256.2.5894795872431682543716979158643234691275828964357157
 empty=$(printf '.%.0s' {1..81})
 # Solved by hidden singles, the hardest one in a row or a column.
 easy='873.95.4....3...5..5.2..8392........1.7....9.6.574...8318..9.6.7...2.5.45..876.13'
+# Rated by a WXYZ-wing with the extended techniques, by a chain with the classic ones.
+wing='..7...5......8....9...7...1.251.893...3...6....9...2.....5.3...7.......6.1.2.7.4.'
 # A candidate grid whose only open cell is r1c1, which must hold 1.
 solved_rows=(123456789 456789123 789123456 214365897 365897214 897214365 531642978 648971532 972538641)
 candidate_grid="123456789 $(echo "${solved_rows[*]}" | sed 's/./& /g' | cut -c3-)"
@@ -63,7 +65,7 @@ printf '%s\n' "$unique" "$easy" >"$work/puzzles.txt"
 expect 0 "^ovelin-sudoku ${version//./\\.}\$" '' --version
 expect 0 '^Usage: ovelin-sudoku \[OPTION\]' '' --help
 expect 0 '--version +show the version' '' -h
-for option in --solve --generate --level --rating --rate --explain --technique --techniques --help --version; do
+for option in --solve --generate --level --rating --max-tries --rate --explain --technique --techniques --help --version; do
   expect 0 "^ +(-h, )?$option( |\$)" '' --help
 done
 expect 0 '^Usage: ovelin-sudoku' '' --solve --help
@@ -109,6 +111,12 @@ done
 expect 2 '' "^ovelin-sudoku: option '--rating' needs a value\$" --generate 1 --rating
 expect 2 '' "^ovelin-sudoku: '--rating' goes only with '--generate'\$" --rate --rating 6.0-7.9
 expect 2 '' "^ovelin-sudoku: '--level' and '--rating' cannot be used together\$" --generate 1 --level hard --rating 8.0-
+for tries in x 0 -3 2.5 ''; do
+  expect 2 '' "^ovelin-sudoku: '$tries' is not a number of tries\$" --generate 1 --rating 6.0- --max-tries "$tries"
+done
+expect 2 '' "^ovelin-sudoku: option '--max-tries' needs a value\$" --generate 1 --rating 6.0- --max-tries
+expect 2 '' "^ovelin-sudoku: '--max-tries' goes only with '--generate'\$" --solve --max-tries 5
+expect 2 '' "^ovelin-sudoku: '--level' and '--max-tries' cannot be used together\$" --generate 1 --level hard --max-tries 5
 
 # Copied away from the command line's module and the game's program, the program says which
 # one it cannot start, instead of looking elsewhere for them.
@@ -134,6 +142,31 @@ program="$work/partial/bin/$(basename "$whole_program")"
 stdin_text="$unique" expect 0 "^$unique_solution${T}1\$" '' --solve
 stdin_text="$easy" expect 0 "^$easy${T}1\\.5${T}hidden-single\$" '' --rate
 program=$whole_program
+
+# Both read the arguments by the one table of options: with or without the plain commands,
+# each of these lines gets the same answer, the same messages and the same exit status.
+wing_file="$work/wing.txt"
+printf '%s\n%s\n' "$easy" "$wing" >"$wing_file"
+answer() { # program arguments... ; prints the exit status, the output and the messages
+  local status=0
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$@" <"$wing_file" >"$work/answer.out" \
+    2>"$work/answer.err" || status=$?
+  echo "$status"
+  cat "$work/answer.out" "$work/answer.err"
+}
+for line in "--version" "--solve $wing_file" "--solve -" "--rate --pearl-diamond $wing_file" \
+  "--rate --techniques extended -" "--rate $wing_file --techniques classic --pearl-diamond" \
+  "--rate --techniques" "--rate --techniques sukaku" "--rate --pearl-diamond --pearl-diamond" \
+  "--rate --techniques classic --techniques extended" "--version $wing_file" \
+  "--solve $wing_file $wing_file" "--solve --pearl-diamond" "--rate --level hard" "--rate --"; do
+  # shellcheck disable=SC2086 # each line is its words
+  if [ "$(answer "$program" $line)" != "$(answer "$work/partial/bin/$(basename "$program")" $line)" ]; then
+    echo "FAIL: ovelin-sudoku $line answers otherwise without the plain commands"
+    failures=$((failures + 1))
+  else
+    echo "ok: ovelin-sudoku $line answers alike with and without the plain commands"
+  fi
+done
 
 # Qt's own options go on to the game, which is still running when it is stopped.
 env -u DISPLAY -u WAYLAND_DISPLAY timeout 3 "$program" -platform offscreen -session 1234 \
@@ -206,7 +239,6 @@ expect 1 '' "^ovelin-sudoku: cannot read 'no%2such': " --solve no%2such
 desktop_language=LANGUAGE=fr expect 1 '' "^ovelin-sudoku: impossible de lire .*no%2such.*: " --solve no%2such
 
 # The extended techniques rate a puzzle by a WXYZ-wing where the classic ones need a chain.
-wing='..7...5......8....9...7...1.251.893...3...6....9...2.....5.3...7.......6.1.2.7.4.'
 stdin_text="$wing" expect 0 "^$wing${T}7\.2${T}xy-chain\$" '' --rate --techniques classic
 stdin_text="$wing" expect 0 "^$wing${T}5\.5${T}wxyz-wing\$" '' --rate --techniques extended
 stdin_text="$wing" expect 0 "^wxyz-wing${T}${T}r[1-9]c[1-9]<>[1-9]" '' --explain --techniques extended
@@ -220,6 +252,27 @@ if [ "$(grep -cE "^[.1-9]{81}${T}([67]\.[0-9])${T}" "$work/rated-rates.txt")" -n
   failures=$((failures + 1))
 else
   echo "ok: ovelin-sudoku --generate 3 --rating 6.0-7.9 gives three puzzles rated 6.0 to 7.9"
+fi
+
+# A band in which no step of a technique is rated (between a full house and a hidden single,
+# a naked single and a hidden triple, a hidden quad and a BUG, aligned pairs and chains) is
+# refused at once; one that no puzzle dealt reaches in practice ends after the tries allowed.
+for band in 1.1-1.1 2.4-2.4 2.1-2.2 5.5-5.5 6.3-6.4; do
+  expect 1 '' "^ovelin-sudoku: no puzzle can be rated in this band: no step of any technique is rated there\$" \
+    --generate 2 --rating "$band"
+done
+for band in 1.0-1.0 11.0- 12.0-; do
+  expect 1 '' "^ovelin-sudoku: no puzzle rated in the band among 3 candidates; --max-tries allows more\$" \
+    --generate 2 --rating "$band" --max-tries 3
+done
+# Progress goes only to a terminal: a search long enough to report it says nothing else here.
+"$program" --generate 1 --rating 12.0- --max-tries 1000 >/dev/null 2>"$work/given-up.txt"
+if [ "$(wc -l <"$work/given-up.txt")" -ne 1 ] || grep -q $'\r' "$work/given-up.txt"; then
+  echo "FAIL: --generate 1 --rating 12.0- --max-tries 1000 wrote more than its message to a file"
+  cat -A "$work/given-up.txt"
+  failures=$((failures + 1))
+else
+  echo "ok: ovelin-sudoku --generate 1 --rating 12.0- --max-tries 1000 writes its message alone to a file"
 fi
 
 # Explaining: one step a line, of the first puzzle or candidate grid only.

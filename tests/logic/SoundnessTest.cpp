@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +26,9 @@ void ExpectPathSound(const GridArray &puzzle, const GridArray &solution, const S
         for (const logic::Elimination &e : step.eliminations)
             EXPECT_NE(e.digit, solution[e.cell]) << "removed at cell " << e.cell;
         EXPECT_GE(step.rating, logic::minimumRating(step.technique));
+        if (const std::optional<double> highest = logic::maximumRating(step.technique)) {
+            EXPECT_LE(std::lround(step.rating * 10), std::lround(*highest * 10));
+        }
     }
     (void)puzzle;
 }

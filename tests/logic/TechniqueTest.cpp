@@ -489,6 +489,39 @@ TEST(BugTest, TheLowerRatedTypeComesFirst)
     EXPECT_EQ(step->technique, Technique::BugType4);
 }
 
+// A band of ratings in tenths, both ends included, and whether a step can be rated in it.
+struct BandCase {
+    int lowest;
+    int highest;
+    logic::Scale scale;
+    bool rated;
+};
+
+TEST(RatingBandTest, OnlyBandsHoldingAStepsRatingCanRateAPuzzle)
+{
+    constexpr int NoHighest = 1000;
+    const BandCase cases[] = {
+        {10, 10, logic::Scale::Classic, true},   // a full house
+        {11, 11, logic::Scale::Classic, false},  // between a full house and a hidden single
+        {24, 24, logic::Scale::Classic, false},  // between a naked single and a hidden triple
+        {21, 22, logic::Scale::Classic, false},
+        {21, 23, logic::Scale::Classic, true},
+        {53, 53, logic::Scale::Classic, true},   // a unique loop with an extra subset
+        {55, 55, logic::Scale::Classic, false},  // between a hidden quad and a BUG
+        {55, 55, logic::Scale::Extended, true},  // a WXYZ-wing
+        {63, 64, logic::Scale::Classic, false},  // between aligned pairs and chains
+        {63, 64, logic::Scale::Extended, true},  // a VWXYZ-wing with a cell of three
+        {95, NoHighest, logic::Scale::Classic, true},
+        // Chains grow longer without a set end, and so do their ratings.
+        {120, NoHighest, logic::Scale::Classic, true},
+        {1, 9, logic::Scale::Extended, false},
+    };
+    for (const BandCase &band : cases) {
+        SCOPED_TRACE(std::to_string(band.lowest) + "-" + std::to_string(band.highest));
+        EXPECT_EQ(logic::canRateStepWithin(band.lowest, band.highest, band.scale), band.rated);
+    }
+}
+
 TEST(BoundedSearchTest, LoopsOfOnePairEverywhereProveNothing)
 {
     EXPECT_FALSE(

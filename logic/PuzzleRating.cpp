@@ -1,12 +1,11 @@
 #include "PuzzleRating.h"
 
-#include "solver/ExactSolver.h"
-#include "solver/Grid.h"
+#include "SolutionCount.h"
 
 PuzzleRating ratePuzzle(const int16_t givens[81], logic::Scale scale)
 {
     PuzzleRating rating;
-    const int count = Grid::HasClash(givens) ? 0 : ExactSolver::CountSolutions(givens, 2);
+    const int count = countSolutionsOf(givens);
     if (count == 0) {
         rating.verdict = PuzzleRating::Verdict::NoSolution;
         return rating;
@@ -21,6 +20,8 @@ PuzzleRating ratePuzzle(const int16_t givens[81], logic::Scale scale)
         return rating;
     rating.verdict = PuzzleRating::Verdict::Rated;
     rating.rating = path.rating;
+    rating.pearl = path.pearl;
+    rating.diamond = path.diamond;
     rating.hardest = path.hardest;
     return rating;
 }
