@@ -346,7 +346,7 @@ int runCommand(const CommandLine &commandLine)
         return 0;
     case CommandLine::Mode::Solve:
         return readPuzzles(file, inPlayersLanguage, [](std::istream &input) {
-            return solvePuzzles(input, inPlayersLanguage);
+            return solvePuzzles(input, inPlayersLanguage, readingErrorInPlayersLanguage);
         });
     case CommandLine::Mode::Generate:
         if (commandLine.rating)
@@ -355,7 +355,7 @@ int runCommand(const CommandLine &commandLine)
     case CommandLine::Mode::Rate:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
             return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale,
-                               inPlayersLanguage);
+                               inPlayersLanguage, readingErrorInPlayersLanguage);
         });
     case CommandLine::Mode::Explain:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {

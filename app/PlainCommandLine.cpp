@@ -1,6 +1,7 @@
 #include "ConsoleOutput.h"
 #include "Launcher.h"
 #include "PuzzleBatch.h"
+#include "ReadingErrorsInEnglish.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -86,13 +87,15 @@ int run(const PlainCommand &command)
         printOutput(std::string(ConsoleProgramName) + ' ' + PROGRAM_VERSION + '\n');
         return 0;
     case PlainCommand::Kind::Solve:
-        return readPuzzles(command.file, inEnglish,
-                           [](std::istream &input) { return solvePuzzles(input, inEnglish); });
+        return readPuzzles(command.file, inEnglish, [](std::istream &input) {
+            return solvePuzzles(input, inEnglish, readingErrorInEnglish);
+        });
     case PlainCommand::Kind::Rate:
         break;
     }
     return readPuzzles(command.file, inEnglish, [&command](std::istream &input) {
-        return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish);
+        return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish,
+                           readingErrorInEnglish);
     });
 }
 
