@@ -5,6 +5,7 @@
 #include "PuzzleBatch.h"
 #include "PuzzleText.h"
 #include "SolutionCount.h"
+#include "ReadingErrors.h"
 #include "StepExplanation.h"
 #include "Sudokuclassunit.h"
 
@@ -60,22 +61,39 @@ void printStep(const logic::Step &step)
                 QLatin1Char('\n'));
 }
 
-// A grid to explain, with whether it is known to have one solution, so that the uniqueness
-// techniques may be used.
-struct GridToExplain {
-    logic::CandidateGrid grid;
-    bool unique = false;
-};
-
-std::optional<GridToExplain> explainedPuzzle(const Puzzle &puzzle, int lineNumber)
+// Logic alone cannot finish a grid without exactly one solution; saying which it lacks tells
+// more than the steps that stop short.
+bool hasOneSolution(int solutions, const QString &noSolution, int lineNumber)
 {
-    const int count = countSolutionsOf(puzzle.data());
-    if (count == 0) {
-        reportLine(lineNumber,
-                   QCoreApplication::translate("BatchCommands", "the puzzle has no solution"));
+    if (solutions == 1)
+        return true;
+    reportLine(lineNumber, solutions == 0
+                               ? noSolution
+                               : QCoreApplication::translate(
+                                     "BatchCommands", "the puzzle has more than one solution"));
+    return false;
+}
+
+std::optional<logic::CandidateGrid> explainedPuzzle(const Puzzle &puzzle, int lineNumber)
+{
+    if (!hasOneSolution(countSolutionsOf(puzzle.data()),
+                        QCoreApplication::translate("BatchCommands", "the puzzle has no solution"),
+                        lineNumber))
         return std::nullopt;
-    }
-    return GridToExplain{logic::CandidateGrid::fromPuzzle(puzzle.data()), count == 1};
+    return logic::CandidateGrid::fromPuzzle(puzzle.data());
+}
+
+// The swap argument of uniqueness techniques needs only that the grid itself has one
+// solution.
+std::optional<logic::CandidateGrid> explainedCandidates(const logic::CandidateGrid &grid,
+                                                        int lineNumber)
+{
+    if (!hasOneSolution(
+            logic::solutionCount(grid),
+            QCoreApplication::translate("BatchCommands", "the candidates leave no solution"),
+            lineNumber))
+        return std::nullopt;
+    return grid;
 }
 
 // A puzzle line has none of the blanks and frame characters that set a candidate grid's
@@ -89,12 +107,13 @@ bool looksLikeCandidateGrid(std::string_view line)
 
 // The first puzzle of input: a line of 81 characters, or else a candidate grid over the
 // lines up to a blank one. Nothing after it is read.
-std::optional<GridToExplain> readFirstPuzzle(std::istream &input)
+std::optional<logic::CandidateGrid> readFirstPuzzle(std::istream &input)
 {
+    LineReader lines(input);
     int number = 1;
     std::string line;
     for (;; ++number) {
-        const LineRead read = readLine(input, line, false);
+        const LineRead read = lines.next(line, false);
         if (read == LineRead::End) {
             printError(QCoreApplication::translate("BatchCommands", "no puzzle in the input"));
             return std::nullopt;
@@ -111,28 +130,26 @@ std::optional<GridToExplain> readFirstPuzzle(std::istream &input)
         return explainedPuzzle(*reading.grid, number);
     std::string text = line;
     std::string next;
-    for (int lines = 1; lines < MostCandidateGridLines &&
-                        readLine(input, next, false) == LineRead::Line && !isBlank(next);
-         ++lines)
+    for (int count = 1; count < MostCandidateGridLines &&
+                        lines.next(next, false) == LineRead::Line && !isBlank(next);
+         ++count)
         text += '\n' + next;
-    std::string error;
+    logic::CandidateGridError error;
     if (const std::optional<logic::CandidateGrid> grid = logic::CandidateGrid::parse(text, error))
-        // The swap argument of uniqueness techniques needs only that the grid itself has one
-        // solution.
-        return GridToExplain{*grid, logic::hasOneSolution(*grid)};
+        return explainedCandidates(*grid, number);
     if (looksLikeCandidateGrid(line))
         printError(QCoreApplication::translate("BatchCommands", "not a candidate grid: %1")
-                       .arg(QString::fromStdString(error)));
+                       .arg(ReadingErrors::candidateGrid(error)));
     else
-        reportLine(number, reading.error, inPlayersLanguage);
+        reportLine(number, ReadingErrors::puzzleText(reading.error));
     return std::nullopt;
 }
 
-// Every step of the path; a grid that logic cannot finish (one without a single solution)
-// is said to be so after its steps.
-int explainSteps(const GridToExplain &start, logic::Scale scale)
+// Every step of the path; a grid that the techniques cannot finish is said to be so after
+// its steps.
+int explainSteps(const logic::CandidateGrid &start, logic::Scale scale)
 {
-    const logic::SolvePath path = logic::solve(start.grid, start.unique, scale);
+    const logic::SolvePath path = logic::solve(start, true, scale);
     for (const logic::Step &step : path.steps)
         printStep(step);
     if (path.solved)
@@ -161,13 +178,14 @@ int generatePuzzles(int count, int16_t level)
 
 int explainPuzzle(std::istream &input, const std::string &technique, logic::Scale scale)
 {
-    const std::optional<GridToExplain> start = readFirstPuzzle(input);
+    // Only a grid of one solution is explained, so the uniqueness techniques hold on it.
+    const std::optional<logic::CandidateGrid> start = readFirstPuzzle(input);
     if (!start)
         return 1;
     if (technique.empty())
         return explainSteps(*start, scale);
     const std::optional<logic::Step> step =
-        logic::findStep(start->grid, logic::techniquesNamed(technique), start->unique);
+        logic::findStep(*start, logic::techniquesNamed(technique), true);
     if (step)
         printStep(*step);
     return 0;

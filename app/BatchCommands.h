@@ -17,7 +17,7 @@
 int generatePuzzles(int count, int16_t level);
 // The steps that solve the first puzzle (or candidate grid) of input with the techniques of
 // scale, worded as the game words them; with a technique name, only the next step of that
-// technique, if there is one.
+// technique, if there is one. One without exactly one solution is refused, saying which.
 int explainPuzzle(std::istream &input, const std::string &technique, logic::Scale scale);
 
 // Whether name is a technique's name as --technique takes it.

@@ -330,7 +330,7 @@ int runCommand(const CommandLine &commandLine)
         return 0;
     case Command::Solve:
         return readPuzzles(file, inPlayersLanguage, [](std::istream &input) {
-            return solvePuzzles(input, inPlayersLanguage);
+            return solvePuzzles(input, inPlayersLanguage, readingErrorInPlayersLanguage);
         });
     case Command::Generate:
         if (commandLine.rating)
@@ -340,7 +340,7 @@ int runCommand(const CommandLine &commandLine)
     case Command::Rate:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
             return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale,
-                               inPlayersLanguage);
+                               inPlayersLanguage, readingErrorInPlayersLanguage);
         });
     case Command::Explain:
         return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {

@@ -1,5 +1,7 @@
 #include "ConsoleText.h"
 
+#include "ReadingErrors.h"
+
 #include <QCoreApplication>
 
 std::string inPlayersLanguage(const CatalogueText &text, const std::vector<std::string> &arguments)
@@ -12,6 +14,11 @@ std::string inPlayersLanguage(const CatalogueText &text, const std::vector<std::
         message =
             message.arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(arguments[1]));
     return message.toLocal8Bit().toStdString();
+}
+
+std::string readingErrorInPlayersLanguage(const PuzzleText::Error &error)
+{
+    return ReadingErrors::puzzleText(error).toLocal8Bit().toStdString();
 }
 
 void printOutput(const QString &text) { printOutput(text.toLocal8Bit().toStdString()); }

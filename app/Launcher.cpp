@@ -1,6 +1,7 @@
 #include "Launcher.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +53,9 @@ Run loadEntry(const char *path, const char *entry)
 // The plain commands only spare time: without them, the command line's module answers all.
 int runCommandLineModule(int argc, char *argv[])
 {
+    // Open for writing only, the place fails to be read as a closed input does.
+    if (fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF)
+        open("/dev/null", O_WRONLY);
     char path[PATH_MAX];
     if (pathFromThisProgram(PLAIN_COMMANDS_MODULE, path)) {
         if (const Run plain = loadEntry(path, "runPlainCommandLine")) {

@@ -11,7 +11,9 @@ constexpr int StartTheGame = -1;
 // What the plain commands answer when they leave the arguments to the command line's module.
 constexpr int NotAPlainCommand = -2;
 
-// Runs the command the arguments ask for and returns its exit status, or StartTheGame.
+// Runs the command the arguments ask for and returns its exit status, or StartTheGame. A
+// closed standard input stays one that cannot be read: the first file a module opens would
+// otherwise take its place and be read as the input.
 int runCommandLineModule(int argc, char *argv[]);
 
 // Replaces this process with the game's program, which takes the same arguments: Qt's own

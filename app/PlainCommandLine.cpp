@@ -3,6 +3,7 @@
 #include "ConsoleOutput.h"
 #include "Launcher.h"
 #include "PuzzleBatch.h"
+#include "ReadingErrorsInEnglish.h"
 
 #include <algorithm>
 #include <cctype>
@@ -120,10 +121,11 @@ int run(const PlainCommand &command)
         return 0;
     case Command::Solve:
         return readPuzzles(command.file, inEnglish,
-                           [](std::istream &input) { return solvePuzzles(input, inEnglish); });
+                           [](std::istream &input) { return solvePuzzles(input, inEnglish, readingErrorInEnglish); });
     case Command::Rate:
         return readPuzzles(command.file, inEnglish, [&command](std::istream &input) {
-            return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish);
+            return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish,
+                               readingErrorInEnglish);
         });
     case Command::Game:
     case Command::Help:

@@ -11,6 +11,10 @@
 #include <iostream>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Puzzle = PuzzleText::Grid;
@@ -21,12 +25,14 @@ using Refusal = std::optional<std::string>;
 // is not a puzzle, or whose puzzle answer refuses, is reported with its reason and the
 // other lines are still answered. Returns 1 when any line was reported.
 int answerEachPuzzle(std::istream &input, const Wording &wording,
+                     const ReadingErrorWording &readingError,
                      const std::function<Refusal(const Puzzle &)> &answer)
 {
     int status = 0;
+    LineReader lines(input);
     std::string line;
     for (int number = 1;; ++number) {
-        const LineRead read = readLine(input, line, true);
+        const LineRead read = lines.next(line, true);
         if (read == LineRead::End)
             break;
         if (read == LineRead::TooLong) {
@@ -37,7 +43,7 @@ int answerEachPuzzle(std::istream &input, const Wording &wording,
         if (isBlank(line))
             continue;
         const PuzzleText::Reading reading = PuzzleText::parseLine(firstField(line));
-        const Refusal refusal = reading.grid ? answer(*reading.grid) : reading.error;
+        const Refusal refusal = reading.grid ? answer(*reading.grid) : readingError(reading.error);
         if (refusal) {
             reportLine(number, *refusal, wording);
             status = 1;
@@ -57,23 +63,33 @@ std::string formatRating(double rating)
 
 } // namespace
 
-LineRead readLine(std::istream &input, std::string &line, bool skipRest)
+LineReader::LineReader(std::istream &input) : buffer(*input.rdbuf()) {}
+
+LineRead LineReader::next(std::string &line, bool skipRest)
 {
     line.clear();
-    std::streambuf &buffer = *input.rdbuf();
     int character = buffer.sbumpc();
     if (character == std::char_traits<char>::eof())
         return LineRead::End;
-    for (; character != std::char_traits<char>::eof() && character != '\n';
-         character = buffer.sbumpc()) {
+    const auto endsLine = [](int c) {
+        return c == std::char_traits<char>::eof() || c == '\n' || c == '\r';
+    };
+    LineRead read = LineRead::Line;
+    for (; !endsLine(character); character = buffer.sbumpc()) {
         if (line.size() == LongestLine) {
-            while (skipRest && character != std::char_traits<char>::eof() && character != '\n')
+            while (skipRest && !endsLine(character))
                 character = buffer.sbumpc();
-            return LineRead::TooLong;
+            read = LineRead::TooLong;
+            break;
         }
         line += static_cast<char>(character);
     }
-    return LineRead::Line;
+    if (character == '\r' && buffer.sgetc() == '\n')
+        buffer.sbumpc();
+    if (first)
+        line.erase(0, line.size() - PuzzleText::withoutByteOrderMark(line).size());
+    first = false;
+    return read;
 }
 
 bool isBlank(std::string_view line)
@@ -98,8 +114,25 @@ std::string tooLongText(const Wording &wording)
 int readPuzzles(const std::string &file, const Wording &wording,
                 const std::function<int(std::istream &)> &command)
 {
-    if (file.empty() || file == "-")
+    if (file.empty() || file == "-") {
+        // A closed standard input reads as nothing, and a directory too: each is told as a
+        // file that cannot be read would be, and not taken for an empty input. The launcher
+        // holds the place of a closed one with one open for writing only.
+        const int flags = fcntl(STDIN_FILENO, F_GETFL);
+        struct stat status;
+        const int error = flags == -1                         ? errno
+                          : (flags & O_ACCMODE) == O_WRONLY   ? EBADF
+                          : fstat(STDIN_FILENO, &status) != 0 ? errno
+                          : S_ISDIR(status.st_mode)           ? EISDIR
+                                                              : 0;
+        if (error != 0) {
+            printError(
+                wording(CATALOGUE_TEXT("BatchCommands", "cannot read the standard input: %1"),
+                        {std::strerror(error)}));
+            return 1;
+        }
         return command(std::cin);
+    }
     std::ifstream input(file, std::ios::binary);
     // A directory opens like a file and then reads as nothing.
     if (!input || std::filesystem::is_directory(file)) {
@@ -111,9 +144,10 @@ int readPuzzles(const std::string &file, const Wording &wording,
     return command(input);
 }
 
-int solvePuzzles(std::istream &input, const Wording &wording)
+int solvePuzzles(std::istream &input, const Wording &wording,
+                 const ReadingErrorWording &readingError)
 {
-    return answerEachPuzzle(input, wording, [](const Puzzle &puzzle) -> Refusal {
+    return answerEachPuzzle(input, wording, readingError, [](const Puzzle &puzzle) -> Refusal {
         Puzzle solution = puzzle;
         const int count = countSolutionsOf(puzzle.data(), solution.data());
         printOutput(PuzzleText::formatLine(solution) + '\t' + countWord(count) + '\n');
@@ -122,9 +156,9 @@ int solvePuzzles(std::istream &input, const Wording &wording)
 }
 
 int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scale,
-                const Wording &wording)
+                const Wording &wording, const ReadingErrorWording &readingError)
 {
-    return answerEachPuzzle(input, wording, [&](const Puzzle &puzzle) -> Refusal {
+    return answerEachPuzzle(input, wording, readingError, [&](const Puzzle &puzzle) -> Refusal {
         const PuzzleRating rating = ratePuzzle(puzzle.data(), scale);
         switch (rating.verdict) {
         case PuzzleRating::Verdict::Rated:

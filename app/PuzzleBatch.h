@@ -18,14 +18,29 @@ constexpr std::size_t LongestLine = 1024;
 
 enum class LineRead { Line, TooLong, End };
 
-// Reads the next line of input into line, without its line break. A line longer than
-// LongestLine is given up at once; with skipRest its rest is read past without being kept,
-// so that the line after it can be read.
-LineRead readLine(std::istream &input, std::string &line, bool skipRest);
+// The lines of an input one at a time, as editors write them: a line ends at LF, CRLF or CR
+// alone, and a byte-order mark before the first is no part of it.
+class LineReader
+{
+public:
+    explicit LineReader(std::istream &input);
+
+    // Reads the next line into line, without its line end. A line longer than LongestLine is
+    // given up at once; with skipRest its rest is read past without being kept, so that the
+    // line after it can be read.
+    LineRead next(std::string &line, bool skipRest);
+
+private:
+    std::streambuf &buffer;
+    bool first = true;
+};
 bool isBlank(std::string_view line);
 // What the commands print can be read back: a puzzle is the first field of its line, and the
 // rating or count after a tab is not part of it.
 std::string_view firstField(std::string_view line);
+
+// Words why a line holds no puzzle, in the player's language.
+using ReadingErrorWording = std::function<std::string(const PuzzleText::Error &)>;
 
 // Reports on standard error that line number could not be answered, and why.
 void reportLine(int number, const std::string &reason, const Wording &wording);
@@ -33,13 +48,15 @@ std::string tooLongText(const Wording &wording);
 
 // Runs command on the puzzles of file, or of standard input when file is empty or "-". A
 // puzzle is the first field of its line, up to a tab, blanks around it ignored; a line
-// longer than 1024 characters is refused without being kept.
+// longer than 1024 characters is refused without being kept. A file or standard input that
+// cannot be read (a directory, a closed input) is reported, and the command is not run.
 int readPuzzles(const std::string &file, const Wording &wording,
                 const std::function<int(std::istream &)> &command);
 
 // Each puzzle's solution (the puzzle itself when it has none), a tab and 0, 1 or many.
-int solvePuzzles(std::istream &input, const Wording &wording);
+int solvePuzzles(std::istream &input, const Wording &wording,
+                 const ReadingErrorWording &readingError);
 // Each puzzle, a tab, its rating on scale with one decimal, a tab and its hardest technique;
 // with withPearlAndDiamond, a tab and the pearl and diamond ratings after them.
 int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scale,
-                const Wording &wording);
+                const Wording &wording, const ReadingErrorWording &readingError);

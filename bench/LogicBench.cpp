@@ -61,10 +61,10 @@ void BM_UniqueLoopsOnCraftedGrid(benchmark::State &state)
     std::string text;
     for (size_t cell = 0; cell < givens.size(); ++cell)
         text += (givens[cell] == '0' ? "69" : givens.substr(cell, 1)) + " ";
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<logic::CandidateGrid> grid = logic::CandidateGrid::parse(text, error);
     if (!grid) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError("not a candidate grid");
         return;
     }
     for (auto _ : state)
@@ -88,10 +88,10 @@ void BM_ExtendedFindersOnCraftedGrid(benchmark::State &state)
             text += ' ';
         }
     }
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<logic::CandidateGrid> grid = logic::CandidateGrid::parse(text, error);
     if (!grid) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError("not a candidate grid");
         return;
     }
     const std::vector<logic::Technique> extended = {

@@ -24,11 +24,6 @@ bool isLooseSeparator(char character)
     return isSpace(character) || character == '|' || character == '-' || character == '+';
 }
 
-bool isLetter(char character)
-{
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
 bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
 
 // How many bytes the UTF-8 character that starts with lead takes; 0 when none starts with it.
@@ -46,45 +41,21 @@ std::size_t utf8Length(char lead)
     return 0;
 }
 
-// The bytes of the character that starts at offset; empty when they are not UTF-8.
-std::string_view characterAt(std::string_view text, std::size_t offset)
+bool isUtf8Character(std::string_view bytes)
 {
-    const std::size_t length = utf8Length(text[offset]);
-    if (length == 0 || offset + length > text.size())
-        return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuationByte(text[offset + i]))
-            return {};
+    if (bytes.empty() || utf8Length(bytes.front()) != bytes.size())
+        return false;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        if (!isContinuationByte(bytes[i]))
+            return false;
     }
-    return text.substr(offset, length);
-}
-
-// The character at offset as a player would name it.
-std::string describeCharacter(std::string_view text, std::size_t offset)
-{
-    const std::string_view character = characterAt(text, offset);
-    if (character.empty())
-        return "something that is not text";
-    if (character.size() == 1) {
-        const char single = character.front();
-        if (isLetter(single))
-            return std::string("a letter ") + single;
-        if (single == ' ')
-            return "a space";
-        if (single == '\t')
-            return "a tab";
-        if (single == '\n')
-            return "a line break";
-        if (static_cast<unsigned char>(single) < 0x20 || single == 0x7f)
-            return "a control character";
-    }
-    return "the character " + std::string(character);
+    return true;
 }
 
 // The place of the character at offset in its line, counted in characters from 1.
-std::size_t positionOf(std::string_view line, std::size_t offset)
+int positionOf(std::string_view line, std::size_t offset)
 {
-    std::size_t position = 1;
+    int position = 1;
     for (std::size_t i = 0; i < offset; ++i) {
         if (!isContinuationByte(line[i]))
             ++position;
@@ -92,22 +63,30 @@ std::size_t positionOf(std::string_view line, std::size_t offset)
     return position;
 }
 
-std::string unexpectedInLine(std::string_view line, std::size_t offset)
+Reading failure(const Error &error) { return Reading{std::nullopt, error}; }
+
+Reading failure(ErrorKind kind, int line = 0, int count = 0)
 {
-    return describeCharacter(line, offset) + " at position " +
-           std::to_string(positionOf(line, offset));
+    Error error;
+    error.kind = kind;
+    error.line = line;
+    error.count = count;
+    return failure(error);
 }
 
-std::string unexpectedInText(std::string_view line, std::size_t lineIndex, std::size_t offset)
+// lineIndex counts from 0, and is none for parseLine's single line.
+Reading unexpectedCharacter(std::string_view line, std::optional<std::size_t> lineIndex,
+                            std::size_t offset)
 {
-    return describeCharacter(line, offset) + " in line " + std::to_string(lineIndex + 1) +
-           ", position " + std::to_string(positionOf(line, offset));
+    Error error;
+    error.kind = ErrorKind::UnexpectedCharacter;
+    error.line = lineIndex ? static_cast<int>(*lineIndex) + 1 : 0;
+    error.position = positionOf(line, offset);
+    error.character = characterAt(line, offset);
+    return failure(error);
 }
 
-Reading failure(std::string error) { return Reading{std::nullopt, std::move(error)}; }
-
-// A line as it comes out of a file: without the carriage return of a DOS line end and the
-// blanks an editor may leave at its end.
+// A line without the blanks an editor may leave at its end.
 std::string_view trimEnd(std::string_view line)
 {
     while (!line.empty() && isSpace(line.back()))
@@ -128,22 +107,6 @@ bool isCommentOrBlank(std::string_view line)
     return content.empty() || content.front() == '#';
 }
 
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // The cells of lines from the one at index first on, separators and comments skipped; when
 // a character is no cell, badCharacter says so.
 Reading readLooseCells(const std::vector<std::string_view> &lines, std::size_t first,
@@ -161,7 +124,7 @@ Reading readLooseCells(const std::vector<std::string_view> &lines, std::size_t f
                 continue;
             if (!isCell(line[i])) {
                 badCharacter = true;
-                return failure(unexpectedInText(line, index, i));
+                return unexpectedCharacter(line, index, i);
             }
             if (cells < 81)
                 grid[cells] = cellValue(line[i]);
@@ -169,10 +132,10 @@ Reading readLooseCells(const std::vector<std::string_view> &lines, std::size_t f
         }
     }
     if (cells == 0)
-        return failure("no cells");
+        return failure(ErrorKind::NoCells);
     if (cells != 81)
-        return failure(std::to_string(cells) + " cells, expected 81");
-    return Reading{grid, {}};
+        return failure(ErrorKind::WrongCellCount, 0, static_cast<int>(cells));
+    return Reading{grid, Error{}};
 }
 
 bool holdsCell(std::string_view line)
@@ -195,22 +158,59 @@ bool holdsOtherThanCells(std::string_view line)
 
 } // namespace
 
+Character characterAt(std::string_view text, std::size_t offset)
+{
+    const std::size_t length = utf8Length(text[offset]);
+    const std::string_view character = text.substr(offset, length);
+    if (length != 0 && isUtf8Character(character))
+        return Character{std::string(character), true};
+    // The bytes up to where a character may start again.
+    std::size_t end = offset + 1;
+    while (end < text.size() && end - offset < 4 && isContinuationByte(text[end]))
+        ++end;
+    return Character{std::string(text.substr(offset, end - offset)), false};
+}
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    text = withoutByteOrderMark(text);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            return lines;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
+std::string_view withoutByteOrderMark(std::string_view line)
+{
+    constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+    if (line.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        line.remove_prefix(ByteOrderMark.size());
+    return line;
+}
+
 Reading parseLine(std::string_view line)
 {
     const std::string_view cells = trimStart(trimEnd(line));
     if (cells.empty())
-        return failure("line is empty");
+        return failure(ErrorKind::EmptyLine);
     const std::size_t start = line.size() - trimStart(line).size();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!isCell(cells[i]))
-            return failure(unexpectedInLine(line, start + i));
+            return unexpectedCharacter(line, std::nullopt, start + i);
     }
     if (cells.size() != 81)
-        return failure("line has " + std::to_string(cells.size()) + " characters, expected 81");
+        return failure(ErrorKind::WrongLineLength, 0, static_cast<int>(cells.size()));
     Grid grid{};
     for (std::size_t i = 0; i < 81; ++i)
         grid[i] = cellValue(cells[i]);
-    return Reading{grid, {}};
+    return Reading{grid, Error{}};
 }
 
 Reading parseSdk(std::string_view text)
@@ -222,25 +222,24 @@ Reading parseSdk(std::string_view text)
         const std::string_view line = trimEnd(lines[index]);
         if (line.empty() || line.front() == '#')
             continue;
-        const std::string where = "line " + std::to_string(index + 1);
+        const int lineNumber = static_cast<int>(index) + 1;
         if (rows == 9)
-            return failure(where + ": more than 9 rows");
+            return failure(ErrorKind::TooManyRows, lineNumber);
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (!isCell(line[i]))
-                return failure(unexpectedInText(line, index, i));
+                return unexpectedCharacter(line, index, i);
         }
         if (line.size() != 9)
-            return failure(where + " has " + std::to_string(line.size()) +
-                           " characters, expected 9");
+            return failure(ErrorKind::WrongRowLength, lineNumber, static_cast<int>(line.size()));
         for (std::size_t column = 0; column < 9; ++column)
             grid[rows * 9 + column] = cellValue(line[column]);
         ++rows;
     }
     if (rows == 0)
-        return failure("no rows");
+        return failure(ErrorKind::NoRows);
     if (rows < 9)
-        return failure(std::to_string(rows) + " rows, expected 9");
-    return Reading{grid, {}};
+        return failure(ErrorKind::TooFewRows, 0, rows);
+    return Reading{grid, Error{}};
 }
 
 Reading parseLoose(std::string_view text)

@@ -1,11 +1,14 @@
 #include "PuzzleExchange.h"
 
 #include "CellName.h"
+#include "ReadingErrors.h"
 #include "engine/PuzzleText.h"
 #include "solver/Grid.h"
 #include "solver/SolutionCount.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,7 +25,7 @@ Reading puzzleFrom(const PuzzleText::Reading &parsed)
     if (!parsed.grid)
         return refusal(PuzzleExchange::tr("It is not a puzzle of 81 cells, each a digit from 1 "
                                           "to 9, or 0 or . for an empty one (%1).")
-                           .arg(QString::fromStdString(parsed.error)));
+                           .arg(ReadingErrors::puzzleText(parsed.error)));
     const GameState::Grid &givens = *parsed.grid;
     for (int index = 0; index < 81; ++index) {
         if (givens[index] != 0 &&
@@ -41,30 +44,30 @@ Reading puzzleFrom(const PuzzleText::Reading &parsed)
     return {puzzle, QString()};
 }
 
-bool isCommentOrBlank(const QByteArray &line)
+bool isCommentOrBlank(QByteArrayView line)
 {
-    const QByteArray content = line.trimmed();
+    const QByteArrayView content = line.trimmed();
     return content.isEmpty() || content.startsWith('#');
 }
 
 // A puzzle line file may hold more puzzles, one a line; the first one is played.
-std::string firstLine(const QByteArray &contents)
+std::string_view firstLine(std::string_view text)
 {
-    for (const QByteArray &line : contents.split('\n')) {
+    for (const std::string_view line : PuzzleText::splitLines(text)) {
         if (!isCommentOrBlank(line))
-            return line.toStdString();
+            return line;
     }
-    return std::string();
+    return std::string_view();
 }
 
 // Text written in a file's own format, with nothing between the cells; such a file is judged
 // by that format's rules, whose messages count the characters of its lines.
-bool holdsOnlyCellLines(const QByteArray &contents)
+bool holdsOnlyCellLines(std::string_view text)
 {
-    for (const QByteArray &line : contents.split('\n')) {
+    for (const std::string_view line : PuzzleText::splitLines(text)) {
         if (isCommentOrBlank(line))
             continue;
-        for (const char character : line.trimmed()) {
+        for (const char character : QByteArrayView(line).trimmed()) {
             if (character != '.' && (character < '0' || character > '9'))
                 return false;
         }
@@ -76,19 +79,19 @@ bool holdsOnlyCellLines(const QByteArray &contents)
 
 PuzzleExchange::Reading PuzzleExchange::read(const QByteArray &contents, Format format)
 {
-    if (contents.trimmed().isEmpty())
+    const std::string_view text(contents.constData(), static_cast<std::size_t>(contents.size()));
+    if (QByteArrayView(PuzzleText::withoutByteOrderMark(text)).trimmed().isEmpty())
         return refusal(tr("The file is empty."));
     if (isBinary(contents))
         return refusal(tr("The file holds binary data, not a puzzle."));
-    const std::string text = contents.toStdString();
     const PuzzleText::Reading inFormat = format == Format::Line
-                                             ? PuzzleText::parseLine(firstLine(contents))
+                                             ? PuzzleText::parseLine(firstLine(text))
                                              : PuzzleText::parseSdk(text);
     if (inFormat.grid)
         return puzzleFrom(inFormat);
     // Any layout Paste Puzzle takes is also taken from a file.
     const PuzzleText::Reading loose = PuzzleText::parseLoose(text);
-    return puzzleFrom(loose.grid || !holdsOnlyCellLines(contents) ? loose : inFormat);
+    return puzzleFrom(loose.grid || !holdsOnlyCellLines(text) ? loose : inFormat);
 }
 
 PuzzleExchange::Reading PuzzleExchange::readLoose(const QString &text)

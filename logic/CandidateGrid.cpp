@@ -1,6 +1,7 @@
 #include "Houses.h"
 #include "Logic.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace logic {
@@ -9,9 +10,25 @@ namespace {
 
 constexpr uint16_t AllDigits = 0x1FF;
 
-std::string cellName(int cell)
+bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+
+// The bytes of the character that starts at offset: its lead byte and the continuation
+// bytes after it.
+std::string characterAt(std::string_view text, std::size_t offset)
 {
-    return "row " + std::to_string(cell / 9 + 1) + ", column " + std::to_string(cell % 9 + 1);
+    std::size_t end = offset + 1;
+    while (end < text.size() && end - offset < 4 && isContinuationByte(text[end]))
+        ++end;
+    return std::string(text.substr(offset, end - offset));
+}
+
+CandidateGridError failure(CandidateGridError::Kind kind, int cell, int digit = 0)
+{
+    CandidateGridError error;
+    error.kind = kind;
+    error.cell = cell;
+    error.digit = digit;
+    return error;
 }
 
 // Frame lines and bars that printed candidate grids carry around their groups.
@@ -37,7 +54,7 @@ CandidateGrid CandidateGrid::fromPuzzle(const int16_t puzzle[81])
     return grid;
 }
 
-std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::string &error)
+std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, CandidateGridError &error)
 {
     CandidateGrid grid;
     int count = 0;
@@ -55,20 +72,20 @@ std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::st
         if (isFrame(token))
             continue;
         if (count == 81) {
-            error = "more than 81 groups of candidates";
+            error = failure(CandidateGridError::Kind::TooManyGroups, 0);
             return std::nullopt;
         }
         uint16_t digits = 0;
-        for (char ch : token) {
+        for (size_t i = 0; i < token.size(); ++i) {
+            const char ch = token[i];
             if (ch < '1' || ch > '9') {
-                error = "group " + std::to_string(count + 1) + " (" + cellName(count) + ") has '" +
-                        std::string(1, ch) + "', not a digit 1 to 9";
+                error = failure(CandidateGridError::Kind::NotADigit, count);
+                error.character = characterAt(token, i);
                 return std::nullopt;
             }
             const uint16_t bit = 1 << (ch - '1');
             if (digits & bit) {
-                error = "group " + std::to_string(count + 1) + " (" + cellName(count) +
-                        ") repeats the digit " + std::string(1, ch);
+                error = failure(CandidateGridError::Kind::RepeatedDigit, count, ch - '0');
                 return std::nullopt;
             }
             digits |= bit;
@@ -76,7 +93,8 @@ std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::st
         grid.cells[count++] = digits;
     }
     if (count < 81) {
-        error = "only " + std::to_string(count) + " groups of candidates, 81 are needed";
+        error = failure(CandidateGridError::Kind::TooFewGroups, 0);
+        error.count = count;
         return std::nullopt;
     }
     for (int cell = 0; cell < 81; ++cell) {
@@ -85,9 +103,9 @@ std::optional<CandidateGrid> CandidateGrid::parse(std::string_view text, std::st
         const int digit = houses::firstDigit(grid.cells[cell]);
         for (int peer : houses::tables.peers[cell]) {
             if (grid.cells[peer] == grid.cells[cell]) {
-                error = "the digit " + std::to_string(digit) + " is placed twice, at " +
-                        cellName(peer < cell ? peer : cell) + " and " +
-                        cellName(peer < cell ? cell : peer);
+                error = failure(CandidateGridError::Kind::DigitPlacedTwice, std::min(peer, cell),
+                                digit);
+                error.otherCell = std::max(peer, cell);
                 return std::nullopt;
             }
         }

@@ -11,6 +11,30 @@
 // Cells are numbered 0 to 80 row by row, cell (r, c) at r * 9 + c; digits are 1 to 9.
 namespace logic {
 
+// Why text is not a candidate grid. Groups are counted from 1, group n being cell n - 1.
+struct CandidateGridError {
+    enum class Kind {
+        // count groups, fewer than 81.
+        TooFewGroups,
+        // A group after the 81st.
+        TooManyGroups,
+        // The group of cell holds character, which is no digit 1 to 9.
+        NotADigit,
+        // The group of cell holds digit twice.
+        RepeatedDigit,
+        // digit is placed both at cell and at otherCell, which share a house; cell comes first.
+        DigitPlacedTwice,
+    };
+    Kind kind = Kind::TooFewGroups;
+    int count = 0;
+    int cell = 0;
+    int otherCell = 0;
+    int digit = 0;
+    // The bytes of the character as they stand in the text: one UTF-8 character, or bytes
+    // that are none.
+    std::string character;
+};
+
 // A set of candidate digits per cell: bit d - 1 stands for digit d. A placed digit is a cell
 // with one candidate that is marked as placed.
 class CandidateGrid
@@ -20,7 +44,7 @@ public:
     static CandidateGrid fromPuzzle(const int16_t puzzle[81]);
     // The common exchange format: 81 groups of candidate digits separated by white space,
     // row by row; a group of one digit is a placed digit. On failure, error says why.
-    static std::optional<CandidateGrid> parse(std::string_view text, std::string &error);
+    static std::optional<CandidateGrid> parse(std::string_view text, CandidateGridError &error);
 
     uint16_t candidates(int cell) const { return cells[cell]; }
     bool isPlaced(int cell) const { return placed[cell]; }
@@ -241,10 +265,10 @@ std::optional<Step> findStep(const CandidateGrid &grid, const std::vector<Techni
 // Applies a step's placements and eliminations.
 void apply(CandidateGrid &grid, const Step &step);
 
-// True when the candidates of grid (a placed cell: its digit alone) leave exactly one way to
-// complete it: then the uniqueness techniques hold on it, whether it came from a puzzle or
-// was typed in as candidates.
-bool hasOneSolution(const CandidateGrid &grid);
+// How many ways the candidates of grid (a placed cell: its digit alone) leave to complete it,
+// 2 standing for any number above one. With exactly one the uniqueness techniques hold on it,
+// whether it came from a puzzle or was typed in as candidates.
+int solutionCount(const CandidateGrid &grid);
 
 // The path found by always taking the easiest step.
 struct SolvePath {

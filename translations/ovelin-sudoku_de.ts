@@ -35,6 +35,14 @@
         <source>the line is longer than %1 characters</source>
         <translation>die Zeile ist länger als %1 Zeichen</translation>
     </message>
+    <message>
+        <source>the candidates leave no solution</source>
+        <translation>die Kandidaten lassen keine Lösung zu</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CellName</name>
@@ -696,6 +704,97 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>no puzzle rated in the band among %1 candidates; --max-tries allows more</source>
         <translation>kein Rätsel im Bereich unter %1 Kandidaten; --max-tries erlaubt mehr</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingErrors</name>
+    <message>
+        <source>something that is not text (%1)</source>
+        <translation>etwas, das kein Text ist (%1)</translation>
+    </message>
+    <message>
+        <source>a letter %1</source>
+        <translation>ein Buchstabe %1</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>ein Tabulator</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>ein Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>das Zeichen %1</translation>
+    </message>
+    <message>
+        <source>line is empty</source>
+        <translation>die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>%1 in line %2, position %3</source>
+        <translation>%1 in Zeile %2, Position %3</translation>
+    </message>
+    <message>
+        <source>line has %1 characters, expected 81</source>
+        <translation>die Zeile hat %1 Zeichen, erwartet 81</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 characters, expected 9</source>
+        <translation>Zeile %1 hat %2 Zeichen, erwartet 9</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>keine Reihen</translation>
+    </message>
+    <message>
+        <source>line %1: more than 9 rows</source>
+        <translation>Zeile %1: mehr als 9 Reihen</translation>
+    </message>
+    <message>
+        <source>%1 rows, expected 9</source>
+        <translation>%1 Reihen, erwartet 9</translation>
+    </message>
+    <message>
+        <source>no cells</source>
+        <translation>keine Zellen</translation>
+    </message>
+    <message>
+        <source>%1 cells, expected 81</source>
+        <translation>%1 Zellen, erwartet 81</translation>
+    </message>
+    <message>
+        <source>only %1 groups of candidates, 81 are needed</source>
+        <translation>nur %1 Gruppen von Kandidaten, 81 werden gebraucht</translation>
+    </message>
+    <message>
+        <source>more than 81 groups of candidates</source>
+        <translation>mehr als 81 Gruppen von Kandidaten</translation>
+    </message>
+    <message>
+        <source>the group at %1 has %2, not a digit 1 to 9</source>
+        <translation>in der Gruppe bei %1 steht %2, keine Ziffer von 1 bis 9</translation>
+    </message>
+    <message>
+        <source>the group at %1 repeats the digit %2</source>
+        <translation>die Gruppe bei %1 wiederholt die Ziffer %2</translation>
+    </message>
+    <message>
+        <source>the digit %1 is placed twice, at %2 and at %3</source>
+        <translation>die Ziffer %1 steht zweimal, bei %2 und bei %3</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
         <source>the line is longer than %1 characters</source>
         <translation>la línea tiene más de %1 caracteres</translation>
     </message>
+    <message>
+        <source>the candidates leave no solution</source>
+        <translation>los candidatos no dejan ninguna solución</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CellName</name>
@@ -697,6 +705,97 @@ incorrecta.
     <message>
         <source>no puzzle rated in the band among %1 candidates; --max-tries allows more</source>
         <translation>ningún sudoku puntuado en la franja entre %1 candidatos; --max-tries permite más</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingErrors</name>
+    <message>
+        <source>something that is not text (%1)</source>
+        <translation>algo que no es texto (%1)</translation>
+    </message>
+    <message>
+        <source>a letter %1</source>
+        <translation>una letra %1</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un carácter de control</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>el carácter %1</translation>
+    </message>
+    <message>
+        <source>line is empty</source>
+        <translation>la línea está vacía</translation>
+    </message>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 en la posición %2</translation>
+    </message>
+    <message>
+        <source>%1 in line %2, position %3</source>
+        <translation>%1 en la línea %2, posición %3</translation>
+    </message>
+    <message>
+        <source>line has %1 characters, expected 81</source>
+        <translation>la línea tiene %1 caracteres, se esperaban 81</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 characters, expected 9</source>
+        <translation>la línea %1 tiene %2 caracteres, se esperaban 9</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>ninguna fila</translation>
+    </message>
+    <message>
+        <source>line %1: more than 9 rows</source>
+        <translation>línea %1: más de 9 filas</translation>
+    </message>
+    <message>
+        <source>%1 rows, expected 9</source>
+        <translation>%1 filas, se esperaban 9</translation>
+    </message>
+    <message>
+        <source>no cells</source>
+        <translation>ninguna casilla</translation>
+    </message>
+    <message>
+        <source>%1 cells, expected 81</source>
+        <translation>%1 casillas, se esperaban 81</translation>
+    </message>
+    <message>
+        <source>only %1 groups of candidates, 81 are needed</source>
+        <translation>solo %1 grupos de candidatos, se necesitan 81</translation>
+    </message>
+    <message>
+        <source>more than 81 groups of candidates</source>
+        <translation>más de 81 grupos de candidatos</translation>
+    </message>
+    <message>
+        <source>the group at %1 has %2, not a digit 1 to 9</source>
+        <translation>el grupo de %1 tiene %2, no una cifra del 1 al 9</translation>
+    </message>
+    <message>
+        <source>the group at %1 repeats the digit %2</source>
+        <translation>el grupo de %1 repite la cifra %2</translation>
+    </message>
+    <message>
+        <source>the digit %1 is placed twice, at %2 and at %3</source>
+        <translation>la cifra %1 está colocada dos veces, en %2 y en %3</translation>
     </message>
 </context>
 <context>

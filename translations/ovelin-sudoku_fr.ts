@@ -35,6 +35,14 @@
         <source>the line is longer than %1 characters</source>
         <translation>la ligne dépasse %1 caractères</translation>
     </message>
+    <message>
+        <source>the candidates leave no solution</source>
+        <translation>les candidats ne laissent aucune solution</translation>
+    </message>
+    <message>
+        <source>cannot read the standard input: %1</source>
+        <translation>impossible de lire l’entrée standard&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CellName</name>
@@ -697,6 +705,97 @@ commande incorrecte.
     <message>
         <source>no puzzle rated in the band among %1 candidates; --max-tries allows more</source>
         <translation>aucune grille notée dans la plage parmi %1 candidates&#xa0;; --max-tries en permet davantage</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingErrors</name>
+    <message>
+        <source>something that is not text (%1)</source>
+        <translation>quelque chose qui n’est pas du texte (%1)</translation>
+    </message>
+    <message>
+        <source>a letter %1</source>
+        <translation>une lettre %1</translation>
+    </message>
+    <message>
+        <source>a space</source>
+        <translation>une espace</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>the character %1</source>
+        <translation>le caractère %1</translation>
+    </message>
+    <message>
+        <source>line is empty</source>
+        <translation>la ligne est vide</translation>
+    </message>
+    <message>
+        <source>%1 at position %2</source>
+        <translation>%1 à la position %2</translation>
+    </message>
+    <message>
+        <source>%1 in line %2, position %3</source>
+        <translation>%1 à la ligne %2, position %3</translation>
+    </message>
+    <message>
+        <source>line has %1 characters, expected 81</source>
+        <translation>la ligne a %1 caractères, 81 attendus</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 characters, expected 9</source>
+        <translation>la ligne %1 a %2 caractères, 9 attendus</translation>
+    </message>
+    <message>
+        <source>no rows</source>
+        <translation>aucune rangée</translation>
+    </message>
+    <message>
+        <source>line %1: more than 9 rows</source>
+        <translation>ligne %1&#xa0;: plus de 9 rangées</translation>
+    </message>
+    <message>
+        <source>%1 rows, expected 9</source>
+        <translation>%1 rangées, 9 attendues</translation>
+    </message>
+    <message>
+        <source>no cells</source>
+        <translation>aucune case</translation>
+    </message>
+    <message>
+        <source>%1 cells, expected 81</source>
+        <translation>%1 cases, 81 attendues</translation>
+    </message>
+    <message>
+        <source>only %1 groups of candidates, 81 are needed</source>
+        <translation>seulement %1 groupes de candidats, il en faut 81</translation>
+    </message>
+    <message>
+        <source>more than 81 groups of candidates</source>
+        <translation>plus de 81 groupes de candidats</translation>
+    </message>
+    <message>
+        <source>the group at %1 has %2, not a digit 1 to 9</source>
+        <translation>le groupe à %1 contient %2, pas un chiffre de 1 à 9</translation>
+    </message>
+    <message>
+        <source>the group at %1 repeats the digit %2</source>
+        <translation>le groupe à %1 répète le chiffre %2</translation>
+    </message>
+    <message>
+        <source>the digit %1 is placed twice, at %2 and at %3</source>
+        <translation>le chiffre %1 est placé deux fois, à %2 et à %3</translation>
     </message>
 </context>
 <context>

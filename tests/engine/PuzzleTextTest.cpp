@@ -2,7 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+// Gtest finds these beside the type they compare and print.
+namespace PuzzleText {
+
+bool operator==(const PuzzleText::Error &left, const PuzzleText::Error &right)
+{
+    return left.kind == right.kind && left.line == right.line && left.position == right.position &&
+           left.count == right.count && left.character.bytes == right.character.bytes &&
+           left.character.isText == right.character.isText;
+}
+
+void PrintTo(const PuzzleText::Error &error, std::ostream *out)
+{
+    *out << "kind " << static_cast<int>(error.kind) << ", line " << error.line << ", position "
+         << error.position << ", count " << error.count << ", character "
+         << testing::PrintToString(error.character.bytes)
+         << (error.character.isText ? "" : " (not text)");
+}
+
+} // namespace PuzzleText
 
 namespace {
 
@@ -46,15 +68,45 @@ std::string framedBoard(const std::string &line)
     return text;
 }
 
+std::string crEndings(const std::string &text)
+{
+    std::string converted = text;
+    std::replace(converted.begin(), converted.end(), '\n', '\r');
+    return converted;
+}
+
+const std::string ByteOrderMark = "\xef\xbb\xbf";
+
+using PuzzleText::Error;
+using PuzzleText::ErrorKind;
+
+Error refusal(ErrorKind kind, int line = 0, int count = 0)
+{
+    Error error;
+    error.kind = kind;
+    error.line = line;
+    error.count = count;
+    return error;
+}
+
+// The character bytes at position of line (0 for a single-line format).
+Error unexpected(int line, int position, const std::string &bytes, bool isText = true)
+{
+    Error error = refusal(ErrorKind::UnexpectedCharacter, line);
+    error.position = position;
+    error.character = {bytes, isText};
+    return error;
+}
+
 enum class Format { Line, Sdk, Loose };
 
 struct ReadingCase {
     const char *name;
     Format format;
     std::string text;
-    // The grid as a line with '.' for empty cells, or the error when empty.
+    // The grid as a line with '.' for empty cells, or empty when the text is refused.
     std::string grid;
-    std::string error;
+    Error error;
 };
 
 void PrintTo(const ReadingCase &readingCase, std::ostream *out) { *out << readingCase.name; }
@@ -84,92 +136,163 @@ TEST_P(PuzzleTextReading, GivesTheGridOrSaysWhyNot)
         EXPECT_FALSE(reading.grid.has_value());
         EXPECT_EQ(reading.error, readingCase.error);
     } else {
-        ASSERT_TRUE(reading.grid.has_value()) << reading.error;
+        ASSERT_TRUE(reading.grid.has_value()) << testing::PrintToString(reading.error);
         EXPECT_EQ(PuzzleText::formatLine(*reading.grid), readingCase.grid);
-        EXPECT_EQ(reading.error, "");
     }
 }
 
 const ReadingCase ReadingCases[] = {
     // One line of 81 characters.
-    {"LineWithDots", Format::Line, Puzzle, Puzzle, ""},
-    {"LineWithZeros", Format::Line, PuzzleWithZeros, Puzzle, ""},
-    {"LineWithDosEnding", Format::Line, Puzzle + "\r\n", Puzzle, ""},
-    {"LineWithTrailingBlanks", Format::Line, Puzzle + " \t", Puzzle, ""},
-    {"LineEmpty", Format::Line, "", "", "line is empty"},
-    {"LineOnlyBlanks", Format::Line, "   \r", "", "line is empty"},
-    {"LineTooShort", Format::Line, Puzzle.substr(1), "", "line has 80 characters, expected 81"},
-    {"LineTooLong", Format::Line, Puzzle + "7", "", "line has 82 characters, expected 81"},
-    {"LineLetter", Format::Line, "4...x" + Puzzle.substr(5), "", "a letter x at position 5"},
-    {"LineLetterBeatsLength", Format::Line, "hello", "", "a letter h at position 1"},
-    {"LineBlanksAround", Format::Line, " \t" + Puzzle + " ", Puzzle, ""},
-    {"LineInnerBlank", Format::Line, " 4.. " + Puzzle.substr(4), "", "a space at position 5"},
+    {"LineWithDots", Format::Line, Puzzle, Puzzle, {}},
+    {"LineWithZeros", Format::Line, PuzzleWithZeros, Puzzle, {}},
+    {"LineWithDosEnding", Format::Line, Puzzle + "\r\n", Puzzle, {}},
+    {"LineWithTrailingBlanks", Format::Line, Puzzle + " \t", Puzzle, {}},
+    {"LineEmpty", Format::Line, "", "", refusal(ErrorKind::EmptyLine)},
+    {"LineOnlyBlanks", Format::Line, "   \r", "", refusal(ErrorKind::EmptyLine)},
+    {"LineTooShort", Format::Line, Puzzle.substr(1), "",
+     refusal(ErrorKind::WrongLineLength, 0, 80)},
+    {"LineTooLong", Format::Line, Puzzle + "7", "", refusal(ErrorKind::WrongLineLength, 0, 82)},
+    {"LineLetter", Format::Line, "4...x" + Puzzle.substr(5), "", unexpected(0, 5, "x")},
+    {"LineLetterBeatsLength", Format::Line, "hello", "", unexpected(0, 1, "h")},
+    {"LineBlanksAround", Format::Line, " \t" + Puzzle + " ", Puzzle, {}},
+    {"LineInnerBlank", Format::Line, " 4.. " + Puzzle.substr(4), "", unexpected(0, 5, " ")},
     {"LineFullWidthDigit", Format::Line, "4.\xef\xbc\x94" + Puzzle.substr(3), "",
-     "the character \xef\xbc\x94 at position 3"},
+     unexpected(0, 3, "\xef\xbc\x94")},
     {"LineAccentedLetter", Format::Line, "\xc3\xa9x" + Puzzle.substr(2), "",
-     "the character \xc3\xa9 at position 1"},
+     unexpected(0, 1, "\xc3\xa9")},
     {"LineBinary", Format::Line, std::string("4\0\x01", 3) + Puzzle.substr(3), "",
-     "a control character at position 2"},
-    {"LineHighByte", Format::Line, Puzzle.substr(0, 80) + "\xe2", "",
-     "something that is not text at position 81"},
-    {"LineTwoPuzzles", Format::Line, Puzzle + "\n" + Puzzle, "", "a line break at position 82"},
-    {"LineSeparators", Format::Line, "4..|..." + Puzzle.substr(6), "",
-     "the character | at position 4"},
+     unexpected(0, 2, std::string(1, '\0'))},
+    {"LineTruncatedCharacter", Format::Line, Puzzle.substr(0, 80) + "\xe2", "",
+     unexpected(0, 81, "\xe2", false)},
+    {"LineTruncatedCharacterInside", Format::Line, "4\xe2\x94." + Puzzle.substr(2), "",
+     unexpected(0, 2, "\xe2\x94", false)},
+    {"LineStrayContinuationBytes", Format::Line, "4\x80\x80" + Puzzle.substr(1), "",
+     unexpected(0, 2, "\x80\x80", false)},
+    {"LineLatin1Letter", Format::Line, "4\xe9" + Puzzle.substr(2), "",
+     unexpected(0, 2, "\xe9", false)},
+    {"LineTwoPuzzles", Format::Line, Puzzle + "\n" + Puzzle, "", unexpected(0, 82, "\n")},
+    {"LineSeparators", Format::Line, "4..|..." + Puzzle.substr(6), "", unexpected(0, 4, "|")},
 
     // The .sdk format.
-    {"SdkPlain", Format::Sdk, sdkRows(Puzzle), Puzzle, ""},
-    {"SdkZerosNoFinalLineBreak", Format::Sdk, sdkRows(PuzzleWithZeros).substr(0, 89), Puzzle, ""},
-    {"SdkWithComments", Format::Sdk, "#A Arto Inkala\n#D a classic\n" + sdkRows(Puzzle) + "# end\n",
-     Puzzle, ""},
-    {"SdkDosEndingsAndBlankLines", Format::Sdk,
-     dosEndings("\n" + sdkRows(Puzzle).insert(30, "\n") + "\n"), Puzzle, ""},
-    {"SdkEmpty", Format::Sdk, "", "", "no rows"},
-    {"SdkOnlyComments", Format::Sdk, "# nothing\n#here\n", "", "no rows"},
-    {"SdkTooFewRows", Format::Sdk, sdkRows(Puzzle).substr(0, 80), "", "8 rows, expected 9"},
+    {"SdkPlain", Format::Sdk, sdkRows(Puzzle), Puzzle, {}},
+    {"SdkZerosNoFinalLineBreak", Format::Sdk, sdkRows(PuzzleWithZeros).substr(0, 89), Puzzle, {}},
+    {"SdkWithComments",
+     Format::Sdk,
+     "#A Arto Inkala\n#D a classic\n" + sdkRows(Puzzle) + "# end\n",
+     Puzzle,
+     {}},
+    {"SdkDosEndingsAndBlankLines",
+     Format::Sdk,
+     dosEndings("\n" + sdkRows(Puzzle).insert(30, "\n") + "\n"),
+     Puzzle,
+     {}},
+    {"SdkCrEndings", Format::Sdk, crEndings("#C\n" + sdkRows(Puzzle)), Puzzle, {}},
+    {"SdkMixedEndings",
+     Format::Sdk,
+     sdkRows(Puzzle).replace(9, 1, "\r").replace(19, 1, "\r\n").replace(40, 1, "\r"),
+     Puzzle,
+     {}},
+    {"SdkByteOrderMark", Format::Sdk, ByteOrderMark + sdkRows(Puzzle), Puzzle, {}},
+    {"SdkByteOrderMarkBeforeComment",
+     Format::Sdk,
+     ByteOrderMark + "# x\r\n" + sdkRows(Puzzle),
+     Puzzle,
+     {}},
+    {"SdkCrEndingsRowTooShort", Format::Sdk, crEndings("#C\n4.....8.\n" + sdkRows(Puzzle)), "",
+     refusal(ErrorKind::WrongRowLength, 2, 8)},
+    {"SdkEmpty", Format::Sdk, "", "", refusal(ErrorKind::NoRows)},
+    {"SdkOnlyByteOrderMark", Format::Sdk, ByteOrderMark, "", refusal(ErrorKind::NoRows)},
+    {"SdkOnlyComments", Format::Sdk, "# nothing\n#here\n", "", refusal(ErrorKind::NoRows)},
+    {"SdkTooFewRows", Format::Sdk, sdkRows(Puzzle).substr(0, 80), "",
+     refusal(ErrorKind::TooFewRows, 0, 8)},
     {"SdkTooManyRows", Format::Sdk, "#C\n" + sdkRows(Puzzle) + "123456789\n", "",
-     "line 11: more than 9 rows"},
+     refusal(ErrorKind::TooManyRows, 11)},
     {"SdkShortRow", Format::Sdk, "4.....8.5\n.3.......\n...7....\n" + sdkRows(Puzzle).substr(30),
-     "", "line 3 has 8 characters, expected 9"},
+     "", refusal(ErrorKind::WrongRowLength, 3, 8)},
     {"SdkLetter", Format::Sdk, "# x\n4.....8.5\n.3..Q....\n" + sdkRows(Puzzle).substr(20), "",
-     "a letter Q in line 3, position 5"},
-    {"SdkWholeLine", Format::Sdk, Puzzle + "\n", "", "line 1 has 81 characters, expected 9"},
-    {"SdkBinary", Format::Sdk, std::string("\x7f\x45LF\x02\x01", 6), "",
-     "a control character in line 1, position 1"},
+     unexpected(3, 5, "Q")},
+    {"SdkLetterAfterByteOrderMark", Format::Sdk, ByteOrderMark + "Q" + sdkRows(Puzzle).substr(1),
+     "", unexpected(1, 1, "Q")},
+    {"SdkWholeLine", Format::Sdk, Puzzle + "\n", "", refusal(ErrorKind::WrongRowLength, 1, 81)},
+    {"SdkBinary", Format::Sdk, std::string("\x7f\x45LF\x02\x01", 6), "", unexpected(1, 1, "\x7f")},
 
     // Loose text copied from a page.
-    {"LooseLine", Format::Loose, Puzzle, Puzzle, ""},
-    {"LooseFramedBoard", Format::Loose, framedBoard(Puzzle), Puzzle, ""},
-    {"LooseRowsWithBlanks", Format::Loose, "  " + sdkRows(PuzzleWithZeros) + "\t\n", Puzzle, ""},
-    {"LooseEmpty", Format::Loose, "", "", "no cells"},
-    {"LooseOnlySeparators", Format::Loose, "+---+\n|   |\n", "", "no cells"},
+    {"LooseLine", Format::Loose, Puzzle, Puzzle, {}},
+    {"LooseFramedBoard", Format::Loose, framedBoard(Puzzle), Puzzle, {}},
+    {"LooseRowsWithBlanks", Format::Loose, "  " + sdkRows(PuzzleWithZeros) + "\t\n", Puzzle, {}},
+    {"LooseByteOrderMark", Format::Loose, ByteOrderMark + Puzzle, Puzzle, {}},
+    {"LooseCrEndingsWithTitle",
+     Format::Loose,
+     crEndings("Puzzle 12, hard\n" + framedBoard(Puzzle)),
+     Puzzle,
+     {}},
+    {"LooseEmpty", Format::Loose, "", "", refusal(ErrorKind::NoCells)},
+    {"LooseOnlySeparators", Format::Loose, "+---+\n|   |\n", "", refusal(ErrorKind::NoCells)},
     {"LooseTooFew", Format::Loose, framedBoard(Puzzle).substr(0, framedBoard(Puzzle).size() - 3),
-     "", "80 cells, expected 81"},
-    {"LooseTooMany", Format::Loose, Puzzle + " 12", "", "83 cells, expected 81"},
-    {"LooseLetter", Format::Loose, "4 . . x" + Puzzle.substr(4), "",
-     "a letter x in line 1, position 7"},
-    {"LooseComma", Format::Loose, "4,." + Puzzle.substr(2), "",
-     "the character , in line 1, position 2"},
+     "", refusal(ErrorKind::WrongCellCount, 0, 80)},
+    {"LooseTooMany", Format::Loose, Puzzle + " 12", "", refusal(ErrorKind::WrongCellCount, 0, 83)},
+    {"LooseLetter", Format::Loose, "4 . . x" + Puzzle.substr(4), "", unexpected(1, 7, "x")},
+    {"LooseComma", Format::Loose, "4,." + Puzzle.substr(2), "", unexpected(1, 2, ",")},
     {"LooseBoxDrawing", Format::Loose, "\xe2\x94\x82" + Puzzle, "",
-     "the character \xe2\x94\x82 in line 1, position 1"},
-    {"LooseTitleAbove", Format::Loose, "Puzzle 12, hard\n" + framedBoard(Puzzle), Puzzle, ""},
-    {"LooseCommentsAbove", Format::Loose, "# from the paper\n#2\n\n" + sdkRows(Puzzle), Puzzle, ""},
+     unexpected(1, 1, "\xe2\x94\x82")},
+    {"LooseTitleAbove", Format::Loose, "Puzzle 12, hard\n" + framedBoard(Puzzle), Puzzle, {}},
+    {"LooseCommentsAbove", Format::Loose, "# from the paper\n#2\n\n" + sdkRows(Puzzle), Puzzle, {}},
     {"LooseMistypedFirstRow", Format::Loose, "P" + sdkRows(Puzzle).substr(1), "",
-     "a letter P in line 1, position 1"},
+     unexpected(1, 1, "P")},
     {"LooseFullWidthDigitInSecondRow", Format::Loose,
      sdkRows(Puzzle).substr(0, 11) + "\xef\xbc\x93" + sdkRows(Puzzle).substr(12), "",
-     "the character \xef\xbc\x93 in line 2, position 2"},
+     unexpected(2, 2, "\xef\xbc\x93")},
+    {"LooseCrEndingsLetterInThirdRow", Format::Loose,
+     crEndings(sdkRows(Puzzle).replace(22, 1, "x")), "", unexpected(3, 3, "x")},
     {"LooseTitleAboveMistypedRows", Format::Loose, "Puzzle\n" + Puzzle.substr(0, 80) + "x", "",
-     "a letter x in line 2, position 81"},
+     unexpected(2, 81, "x")},
     {"LooseTitleAboveTooFewCells", Format::Loose, "Puzzle\n" + Puzzle.substr(0, 80), "",
-     "80 cells, expected 81"},
+     refusal(ErrorKind::WrongCellCount, 0, 80)},
     {"LooseNumberedTitleAboveTooFewCells", Format::Loose, "Puzzle 1\n" + Puzzle.substr(0, 80), "",
-     "a letter P in line 1, position 1"},
+     unexpected(1, 1, "P")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PuzzleTextReading, testing::ValuesIn(ReadingCases),
                          [](const testing::TestParamInfo<ReadingCase> &info) {
                              return std::string(info.param.name);
                          });
+
+struct LinesCase {
+    const char *name;
+    std::string text;
+    std::vector<std::string> lines;
+};
+
+class PuzzleTextLines : public testing::TestWithParam<LinesCase>
+{
+};
+
+TEST_P(PuzzleTextLines, EndAtEveryKindOfLineEnd)
+{
+    const std::vector<std::string_view> lines = PuzzleText::splitLines(GetParam().text);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PuzzleTextLines,
+    testing::Values(
+        LinesCase{"Empty", "", {""}}, LinesCase{"Lf", "a\nb\n", {"a", "b", ""}},
+        LinesCase{"CrLf", "a\r\nb", {"a", "b"}}, LinesCase{"CrAlone", "a\rb\r", {"a", "b", ""}},
+        LinesCase{"Mixed", "a\r\n\rb\n\nc\r", {"a", "", "b", "", "c", ""}},
+        LinesCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+        LinesCase{"ByteOrderMark", ByteOrderMark + "a\nb", {"a", "b"}},
+        LinesCase{
+            "ByteOrderMarkOnlyAtTheStart", "a\n" + ByteOrderMark + "b", {"a", ByteOrderMark + "b"}},
+        LinesCase{
+            "HalfAByteOrderMark", "\xef\xbb" + std::string("a"), {"\xef\xbb" + std::string("a")}}),
+    [](const testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
+
+TEST(PuzzleTextLines, ByteOrderMarkLeavesALineItStartsOnly)
+{
+    EXPECT_EQ(PuzzleText::withoutByteOrderMark(ByteOrderMark + Puzzle), Puzzle);
+    EXPECT_EQ(PuzzleText::withoutByteOrderMark(Puzzle + ByteOrderMark), Puzzle + ByteOrderMark);
+    EXPECT_EQ(PuzzleText::withoutByteOrderMark(ByteOrderMark), "");
+}
 
 TEST(PuzzleTextWriting, LineAndSdkReadBackToTheSameGrid)
 {

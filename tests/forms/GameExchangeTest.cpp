@@ -173,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PastedText{"NineLines", QString::fromLatin1(asSdk(KnownPuzzle))},
                       PastedText{"RowsAndBoxes", inRowsAndBoxes(KnownPuzzle)},
                       PastedText{"SpacedWithZeros",
-                                 QString::fromLatin1(KnownPuzzle).replace('.', "0 ")}),
+                                 QString::fromLatin1(KnownPuzzle).replace('.', "0 ")},
+                      PastedText{"ByteOrderMarkAndCrEndings",
+                                 QChar(QChar::ByteOrderMark) +
+                                     QString::fromLatin1(asSdk(KnownPuzzle)).replace('\n', '\r')}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BadInput {
@@ -263,6 +266,8 @@ const BadFile BadFiles[] = {
     {"NewerGame", "newer.json", "{\"format\": \"Ovelin Sudoku game\", \"version\": 99}",
      "newer version"},
     {"BinaryGame", "game.json", QByteArray("\0\1\2\3", 4), "binary"},
+    {"InvalidBytes", "latin1.txt", "4\xe9" + KnownPuzzle.mid(2),
+     "something that is not text (\\xe9) in line 1, position 2"},
     {"FullWidthDigit", "wide.txt", "\xef\xbc\x94" + KnownPuzzle.mid(1),
      "the character \xef\xbc\x94 in line 1, position 1"},
     {"LetterInSecondRow", "letter.sdk", withCell(asSdk(KnownPuzzle), 10, 'P'),
@@ -361,7 +366,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "# from a web page\n\n" + KnownPuzzle},
         PuzzleLayout{"SpacedWithZeros", "spaced.txt", QByteArray(KnownPuzzle).replace('.', "0 ")},
         PuzzleLayout{"BlanksAroundTheLine", "blanks.txt", "  " + KnownPuzzle + " \r\n"},
-        PuzzleLayout{"SeveralLines", "several.txt", KnownPuzzle + "\n" + TwoSolutions + "\n"}),
+        PuzzleLayout{"SeveralLines", "several.txt", KnownPuzzle + "\n" + TwoSolutions + "\n"},
+        // As editors write them: a byte-order mark first, lines ended by CR alone.
+        PuzzleLayout{"ByteOrderMarkBeforeTheLine", "marked.txt", "\xef\xbb\xbf" + KnownPuzzle},
+        PuzzleLayout{"SdkWithByteOrderMarkAndCrLf", "marked.sdk",
+                     "\xef\xbb\xbf" + asSdk(KnownPuzzle).replace("\n", "\r\n")},
+        PuzzleLayout{"SeveralLinesEndedByCr", "old-mac.txt",
+                     "# two\r" + KnownPuzzle + "\r" + TwoSolutions + "\r"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A named pipe would keep the window waiting for a writer, and a device may never end: what

@@ -9,9 +9,11 @@ failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# What a call reads on standard input, where its standard output goes and the language of
-# its desktop; set them for one call: stdin_text=... expect ...
+# What a call reads on standard input (a text, or else a file, or "closed"), where its
+# standard output goes and the language of its desktop; set them for one call:
+# stdin_text=... expect ...
 stdin_text=''
+stdin_from=''
 stdout_file=''
 desktop_language=''
 
@@ -22,6 +24,11 @@ matches() { # file pattern
   if [ -z "$2" ]; then [ ! -s "$1" ]; else grep -Eq -- "$2" "$1"; fi
 }
 
+run() { # arguments...
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=C.UTF-8 $desktop_language timeout 20 "$program" "$@"
+}
+
 # Runs the program without a display, in English unless a language is given, and checks its
 # exit code and what it printed.
 expect() { # code stdout-pattern stderr-pattern arguments...
@@ -29,17 +36,19 @@ expect() { # code stdout-pattern stderr-pattern arguments...
   shift 3
   local out err status
   out=$(mktemp -p "$work") err=$(mktemp -p "$work")
-  printf '%s' "$stdin_text" |
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
-      LANG=C.UTF-8 $desktop_language timeout 20 "$program" "$@" >"${stdout_file:-$out}" 2>"$err"
+  case $stdin_from in
+    '') printf '%s' "$stdin_text" | run "$@" >"${stdout_file:-$out}" 2>"$err" ;;
+    closed) run "$@" >"${stdout_file:-$out}" 2>"$err" <&- ;;
+    *) run "$@" >"${stdout_file:-$out}" 2>"$err" <"$stdin_from" ;;
+  esac
   status=$?
   if [ "$status" -ne "$code" ] || ! matches "$out" "$out_pattern" || ! matches "$err" "$err_pattern"; then
-    echo "FAIL: ${desktop_language:+$desktop_language }ovelin-sudoku $* ${stdout_file:+>$stdout_file }exited $status (wanted $code)"
+    echo "FAIL: ${desktop_language:+$desktop_language }ovelin-sudoku $* ${stdin_from:+<$stdin_from }${stdout_file:+>$stdout_file }exited $status (wanted $code)"
     echo "  stdout: $(cat "$out")"
     echo "  stderr: $(cat "$err")"
     failures=$((failures + 1))
   else
-    echo "ok: ${desktop_language:+$desktop_language }ovelin-sudoku $* ${stdout_file:+>$stdout_file}"
+    echo "ok: ${desktop_language:+$desktop_language }ovelin-sudoku $* ${stdin_from:+<$stdin_from }${stdout_file:+>$stdout_file}"
   fi
 }
 
@@ -185,7 +194,9 @@ desktop_language=LANGUAGE=fr expect 0 '^Utilisation.*ovelin-sudoku' '' --help
 desktop_language=LANG=de_DE.UTF-8 expect 0 '^Aufruf: ovelin-sudoku' '' --help
 desktop_language=LANG=de_DE.UTF-8 expect 2 '' '^ovelin-sudoku: unbekannte Option „--bogus“$' --version --bogus
 desktop_language=LC_ALL=es_ES.UTF-8 expect 2 '' '^ovelin-sudoku: argumento inesperado «puzzle.txt»$' puzzle.txt
-desktop_language=LANGUAGE=fr stdin_text="x$unique" expect 1 '' '^ovelin-sudoku: ligne 1.{1,2}: ' --solve
+desktop_language=LANGUAGE=fr stdin_text="x$unique" expect 1 '' '^ovelin-sudoku: ligne 1.{1,2}: une lettre x .* 1$' --solve
+desktop_language=LANGUAGE=fr stdin_text=$'4\xff'"${unique:2}" \
+  expect 1 '' '^ovelin-sudoku: ligne 1.{1,2}: quelque chose .* \(\\xff\) .* 2$' --solve
 
 # Output that cannot be written is an error, whatever was asked.
 stdout_file=/dev/full expect 1 '' '^ovelin-sudoku: cannot write the output: ' --help
@@ -211,6 +222,38 @@ expect 0 "^$unique_solution${T}1\$" '' --solve "$work/puzzles.txt"
 expect 0 "^[1-9]{81}${T}1\$" '' --solve "$data/top95.txt"
 expect 1 '' "^ovelin-sudoku: cannot read '$work/missing.txt': No such file or directory\$" --solve "$work/missing.txt"
 expect 1 '' "^ovelin-sudoku: cannot read '$work/directory': Is a directory\$" --rate "$work/directory"
+
+# Input as editors write it: a byte-order mark before it, lines ended by CR, LF or CRLF.
+bom=$'\xef\xbb\xbf'
+stdin_text="$bom$unique"$'\n' expect 0 "^$unique_solution${T}1\$" '' --solve
+stdin_text="$bom$easy" expect 0 "^$easy${T}1\\.5${T}hidden-single\$" '' --rate
+stdin_text="$bom$easy" expect 0 "^[a-z-]+${T}r[1-9]c[1-9]=[1-9]" '' --explain
+stdin_text="$bom"$'x\r' expect 1 '' '^ovelin-sudoku: line 1: a letter x at position 1$' --solve
+stdin_text="$unique"$'\r'"$unique"$'\r'"${unique:1}"$'\r' expect 1 "^$unique_solution${T}1\$" \
+  '^ovelin-sudoku: line 3: line has 80 characters, expected 81$' --solve
+stdin_text="$unique"$'\r\n\r'"$unique"$'\n\r\n'"${unique:1}" expect 1 "^$unique_solution${T}1\$" \
+  '^ovelin-sudoku: line 5: line has 80 characters, expected 81$' --solve
+stdin_text=$'\r'"${unique:1}"$'\r' expect 1 '' \
+  '^ovelin-sudoku: line 2: line has 80 characters, expected 81$' --explain
+if [ "$(printf '%s\r%s\r' "$unique" "$easy" | "$program" --solve | wc -l)" -ne 2 ]; then
+  echo "FAIL: ovelin-sudoku --solve answered other than two lines ended by CR"
+  failures=$((failures + 1))
+else
+  echo "ok: ovelin-sudoku --solve answers two lines ended by CR"
+fi
+# Bytes that are no text are shown escaped, not written as they are.
+stdin_text=$'4\xff'"${unique:2}" expect 1 '' \
+  '^ovelin-sudoku: line 1: something that is not text \(\\xff\) at position 2$' --solve
+stdin_text=$'4\xe2\x94'"${unique:2}" expect 1 '' \
+  '^ovelin-sudoku: line 1: something that is not text \(\\xe2\\x94\) at position 2$' --explain
+# Standard input that cannot be read is told as a file that cannot be read is.
+for command in --solve --rate --explain; do
+  stdin_from=/ expect 1 '' '^ovelin-sudoku: cannot read the standard input: Is a directory$' $command
+  stdin_from=closed expect 1 '' '^ovelin-sudoku: cannot read the standard input: Bad file descriptor$' $command
+done
+desktop_language=LANGUAGE=fr stdin_from=/ expect 1 '' '^ovelin-sudoku: impossible de lire ' --solve
+desktop_language=LANGUAGE=fr stdin_from=closed expect 1 '' '^ovelin-sudoku: impossible de lire ' --rate
+stdin_from=/dev/null expect 0 '' '' --solve
 
 # Generating: new puzzles, each with one solution.
 expect 0 '^[.1-9]{81}$' '' --generate 3 --level hard
@@ -289,7 +332,16 @@ stdin_text=$'\n\n' expect 1 '' '^ovelin-sudoku: no puzzle in the input$' --expla
 stdin_text=$'\n'"${unique:1}" expect 1 '' '^ovelin-sudoku: line 2: line has 80 characters, expected 81$' --explain
 stdin_text="${candidate_grid:0:100}" expect 1 '' '^ovelin-sudoku: not a candidate grid: ' --explain
 stdin_text="$clashing" expect 1 '' '^ovelin-sudoku: line 1: the puzzle has no solution$' --explain
-stdin_text="$two_solutions" expect 1 '*' '^ovelin-sudoku: logic alone does not solve the puzzle$' --explain
+# Logic alone finishes no puzzle without one solution: the cause is named, not the logic.
+stdin_text="$two_solutions" expect 1 '' '^ovelin-sudoku: line 1: the puzzle has more than one solution$' --explain
+stdin_text="$two_solutions" expect 1 '' '^ovelin-sudoku: line 1: the puzzle has more than one solution$' \
+  --explain --technique hidden-single
+stdin_text=$'\n'"23 ${candidate_grid#* }" expect 1 '' \
+  '^ovelin-sudoku: line 2: the candidates leave no solution$' --explain
+stdin_text="$(printf '123456789 %.0s' {1..81})" expect 1 '' \
+  '^ovelin-sudoku: line 1: the puzzle has more than one solution$' --explain
+stdin_text="${candidate_grid/ 2 / 1 }" expect 1 '' \
+  '^ovelin-sudoku: not a candidate grid: the digit 1 is placed twice, at row 1, column 2 and at row 4, column 2$' --explain
 stdin_text="$two_solutions" expect 0 "${T}many\$" '' --solve
 
 # What the commands print can be read again: a puzzle is the first field of its line, the

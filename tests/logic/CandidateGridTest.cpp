@@ -86,9 +86,9 @@ TEST(CandidateGridTest, ParseReadsGroupsAndSkipsFrames)
     text.replace(0, 3, "12 12");
     text.replace(27 * 2 + 2, 3, "12 12");
     const std::string framed = ".----------.\n| " + text + " |\n'----------'";
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<CandidateGrid> grid = CandidateGrid::parse(framed, error);
-    ASSERT_TRUE(grid) << error;
+    ASSERT_TRUE(grid) << "refused as error " << static_cast<int>(error.kind);
     ExpectPlacesMatchCells(*grid);
     for (int cell : {0, 1, 27, 28}) {
         EXPECT_FALSE(grid->isPlaced(cell));
@@ -103,17 +103,25 @@ TEST(CandidateGridTest, ParseKeepsAGroupLeftWithOneDigitOpen)
     std::string text = "1 2 3 4 5 6 7 8 89 ";
     for (int cell = 9; cell < 81; ++cell)
         text += "123456789 ";
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
-    ASSERT_TRUE(grid) << error;
+    ASSERT_TRUE(grid) << "refused as error " << static_cast<int>(error.kind);
     EXPECT_FALSE(grid->isPlaced(8));
     EXPECT_EQ(grid->candidates(8), 1 << 8);
 }
 
+using Kind = logic::CandidateGridError::Kind;
+
 struct ParseErrorCase {
     const char *name;
     std::string text;
-    const char *message;
+    Kind kind;
+    // The fields the kind fills in.
+    int count = 0;
+    int cell = 0;
+    int otherCell = 0;
+    int digit = 0;
+    std::string character;
 };
 
 class ParseErrorTest : public testing::TestWithParam<ParseErrorCase>
@@ -122,9 +130,15 @@ class ParseErrorTest : public testing::TestWithParam<ParseErrorCase>
 
 TEST_P(ParseErrorTest, RefusesWithAReason)
 {
-    std::string error;
-    EXPECT_FALSE(CandidateGrid::parse(GetParam().text, error));
-    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    const ParseErrorCase &c = GetParam();
+    logic::CandidateGridError error;
+    EXPECT_FALSE(CandidateGrid::parse(c.text, error));
+    EXPECT_EQ(error.kind, c.kind);
+    EXPECT_EQ(error.count, c.count);
+    EXPECT_EQ(error.cell, c.cell);
+    EXPECT_EQ(error.otherCell, c.otherCell);
+    EXPECT_EQ(error.digit, c.digit);
+    EXPECT_EQ(error.character, c.character);
 }
 
 std::string WithGroup(int group, const std::string &replacement)
@@ -136,13 +150,19 @@ std::string WithGroup(int group, const std::string &replacement)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ParseErrorTest,
-    testing::Values(ParseErrorCase{"Empty", "", "only 0 groups"},
-                    ParseErrorCase{"TooFew", SolvedGridText().substr(0, 160), "only 80 groups"},
-                    ParseErrorCase{"TooMany", SolvedGridText() + " 5", "more than 81"},
-                    ParseErrorCase{"Zero", WithGroup(3, "0"), "group 4 (row 1, column 4) has '0'"},
-                    ParseErrorCase{"Letter", WithGroup(10, "4x"), "has 'x'"},
-                    ParseErrorCase{"Repeat", WithGroup(0, "11"), "repeats the digit 1"},
-                    ParseErrorCase{"Clash", WithGroup(1, "1"), "the digit 1 is placed twice"}),
+    testing::Values(
+        ParseErrorCase{"Empty", "", Kind::TooFewGroups, 0, 0, 0, 0, ""},
+        ParseErrorCase{"TooFew", SolvedGridText().substr(0, 160), Kind::TooFewGroups, 80, 0, 0, 0,
+                       ""},
+        ParseErrorCase{"TooMany", SolvedGridText() + " 5", Kind::TooManyGroups, 0, 0, 0, 0, ""},
+        ParseErrorCase{"Zero", WithGroup(3, "0"), Kind::NotADigit, 0, 3, 0, 0, "0"},
+        ParseErrorCase{"Letter", WithGroup(10, "4x"), Kind::NotADigit, 0, 10, 0, 0, "x"},
+        ParseErrorCase{"WideCharacter", WithGroup(5, "1\xef\xbc\x94"), Kind::NotADigit, 0, 5, 0, 0,
+                       "\xef\xbc\x94"},
+        ParseErrorCase{"InvalidBytes", WithGroup(5, "\xe2\x94"), Kind::NotADigit, 0, 5, 0, 0,
+                       "\xe2\x94"},
+        ParseErrorCase{"Repeat", WithGroup(0, "11"), Kind::RepeatedDigit, 0, 0, 0, 1, ""},
+        ParseErrorCase{"Clash", WithGroup(1, "1"), Kind::DigitPlacedTwice, 0, 0, 1, 1, ""}),
     [](const testing::TestParamInfo<ParseErrorCase> &info) { return info.param.name; });
 
 struct NameCase {

@@ -10,9 +10,9 @@
 // A candidate grid written as players exchange them; a text that is none fails the test.
 inline logic::CandidateGrid Parse(const std::string &text)
 {
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<logic::CandidateGrid> grid = logic::CandidateGrid::parse(text, error);
-    EXPECT_TRUE(grid) << error;
+    EXPECT_TRUE(grid) << "refused as error " << static_cast<int>(error.kind);
     return grid.value_or(logic::CandidateGrid{});
 }
 

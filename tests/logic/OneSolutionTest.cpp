@@ -40,9 +40,9 @@ TEST_P(OneSolutionTest, AllowsTheUniquenessTechniquesOnlyOnAGridOfOneSolution)
 {
     const CandidateCase &c = GetParam();
     const CandidateGrid grid = Parse(c.grid);
-    ASSERT_EQ(logic::hasOneSolution(grid), c.oneSolution);
-    const std::optional<logic::Step> step =
-        logic::findStep(grid, {c.technique}, logic::hasOneSolution(grid));
+    const bool oneSolution = logic::solutionCount(grid) == 1;
+    ASSERT_EQ(oneSolution, c.oneSolution);
+    const std::optional<logic::Step> step = logic::findStep(grid, {c.technique}, oneSolution);
     if (c.effects.empty()) {
         EXPECT_FALSE(step) << Describe(*step);
         return;
@@ -85,5 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CandidateCase{"UniqueRectangleType4", RectangleType4, true,
                                   Technique::UniqueRectangle, "r3c9<>1 r6c9<>1"}),
     [](const testing::TestParamInfo<CandidateCase> &info) { return info.param.name; });
+
+// The count tells a grid the candidates leave no way to finish from one with several.
+TEST(SolutionCountTest, TellsNoneOneAndSeveralApart)
+{
+    std::string open;
+    for (int cell = 3; cell < 81; ++cell)
+        open += "123456789 ";
+    // r1c1 may hold only 1 or 2, which r1c2 and r1c3 hold.
+    EXPECT_EQ(logic::solutionCount(Parse("12 1 2 " + open)), 0);
+    EXPECT_EQ(logic::solutionCount(Parse("123456789 123456789 123456789 " + open)), 2);
+    EXPECT_EQ(logic::solutionCount(Parse(BugPlusOneGrid)), 1);
+}
 
 } // namespace

@@ -103,9 +103,9 @@ TEST(SolverTest, UniquenessIsUsedOnlyWhenKnown)
     std::string text;
     for (int cell = 0; cell < 81; ++cell)
         text += cell == 0 || cell == 1 || cell == 27 ? "12 " : cell == 28 ? "125 " : "123456789 ";
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<CandidateGrid> grid = CandidateGrid::parse(text, error);
-    ASSERT_TRUE(grid) << error;
+    ASSERT_TRUE(grid) << "refused as error " << static_cast<int>(error.kind);
     const std::vector<Technique> only = {Technique::UniqueRectangle, Technique::BugPlusOne};
     EXPECT_TRUE(logic::findStep(*grid, only, true));
     EXPECT_FALSE(logic::findStep(*grid, only, false));
@@ -126,9 +126,9 @@ class PearlAndDiamondTest : public testing::TestWithParam<PearlCase>
 
 TEST_P(PearlAndDiamondTest, FollowTheFirstSteps)
 {
-    std::string error;
+    logic::CandidateGridError error;
     const std::optional<CandidateGrid> grid = CandidateGrid::parse(GetParam().grid, error);
-    ASSERT_TRUE(grid) << error;
+    ASSERT_TRUE(grid) << "refused as error " << static_cast<int>(error.kind);
     const logic::SolvePath path = logic::solve(*grid, true);
     EXPECT_TRUE(path.solved);
     EXPECT_DOUBLE_EQ(path.rating, GetParam().er);
