@@ -1,6 +1,6 @@
 #include "PlayRules.h"
 
-#include "GridText.h"
+#include "GameStateSamples.h"
 #include "engine/SeedSource.h"
 #include "logic/Logic.h"
 
@@ -8,26 +8,21 @@
 
 namespace {
 
-using Kind = GameState::CellKind;
+using CellKind = GameState::CellKind;
 using PlayRules::Verdict;
 
-const GridArray Puzzle =
-    ParseGrid("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
-const GridArray Solution =
-    ParseGrid("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-
-// Cells of the puzzle above: 2 is open (solution 4), 0 holds the given 5.
+// Cells of the sample puzzle: 2 is open (solution 4), 0 holds the given 5.
 constexpr int OpenCell = 2;
 constexpr int GivenCell = 0;
 
-GameState freshGame() { return PlayRules::freshGame(GameState(), puzzleOf(Puzzle, Solution)); }
+GameState freshGame() { return PlayRules::freshGame(GameState(), puzzleOf(SamplePuzzle, SampleSolution)); }
 
 // Every open cell holds its solution digit, typed.
 GameState everyCellTyped()
 {
     GameState state = freshGame();
     for (int cell = 0; cell < 81; ++cell)
-        state.cells[cell].digit = Solution[cell];
+        state.cells[cell].digit = SampleSolution[cell];
     return state;
 }
 
@@ -39,10 +34,10 @@ TEST(PlayRulesTest, AFreshGameShowsItsGivensAndOffersThePlayCommands)
 {
     GameState current;
     current.level = Level::Hard;
-    const GameState state = PlayRules::freshGame(current, puzzleOf(Puzzle, Solution));
-    EXPECT_EQ(state.cells[GivenCell].kind, Kind::Given);
+    const GameState state = PlayRules::freshGame(current, puzzleOf(SamplePuzzle, SampleSolution));
+    EXPECT_EQ(state.cells[GivenCell].kind, CellKind::Given);
     EXPECT_EQ(state.cells[GivenCell].digit, 5);
-    EXPECT_EQ(state.cells[OpenCell].kind, Kind::Open);
+    EXPECT_EQ(state.cells[OpenCell].kind, CellKind::Open);
     EXPECT_EQ(state.cells[OpenCell].digit, 0);
     EXPECT_EQ(state.level, Level::Hard);
     EXPECT_TRUE(state.helpEnabled && state.checkEnabled && state.solutionEnabled);
@@ -57,7 +52,7 @@ TEST(PlayRulesTest, NewDealsAPuzzleAtTheChosenLevel)
     EXPECT_EQ(state.dealtLevel, Level::Medium);
     int givens = 0;
     for (int cell = 0; cell < 81; ++cell) {
-        givens += state.cells[cell].kind == Kind::Given;
+        givens += state.cells[cell].kind == CellKind::Given;
         EXPECT_EQ(state.cells[cell].digit, state.puzzle.board[cell]);
     }
     EXPECT_GT(givens, 16);
@@ -68,7 +63,7 @@ TEST(PlayRulesTest, HelpRevealsOpenCellsWithTheirSolutionAndTakesTheirDigitOutOf
     SeedSource::FixSequence(7);
     GameState current = freshGame();
     for (int cell = 0; cell < 81; ++cell) {
-        if (current.cells[cell].kind == Kind::Open)
+        if (current.cells[cell].kind == CellKind::Open)
             current.cells[cell].notes = 0x1FF;
     }
     const PlayRules::Outcome help = PlayRules::help(current, true);
@@ -77,15 +72,15 @@ TEST(PlayRulesTest, HelpRevealsOpenCellsWithTheirSolutionAndTakesTheirDigitOutOf
     int revealed = 0;
     for (int cell = 0; cell < 81; ++cell) {
         const GameState::Cell &after = help.state.cells[cell];
-        if (after.kind != Kind::Revealed)
+        if (after.kind != CellKind::Revealed)
             continue;
         ++revealed;
-        EXPECT_EQ(current.cells[cell].kind, Kind::Open) << cell;
-        EXPECT_EQ(after.digit, Solution[cell]) << cell;
-        EXPECT_EQ(help.state.puzzle.board[cell], Solution[cell]) << cell;
+        EXPECT_EQ(current.cells[cell].kind, CellKind::Open) << cell;
+        EXPECT_EQ(after.digit, SampleSolution[cell]) << cell;
+        EXPECT_EQ(help.state.puzzle.board[cell], SampleSolution[cell]) << cell;
         for (int peer = 0; peer < 81; ++peer) {
             if (arePeers(cell, peer))
-                EXPECT_EQ(help.state.cells[peer].notes & bit(Solution[cell]), 0) << peer;
+                EXPECT_EQ(help.state.cells[peer].notes & bit(SampleSolution[cell]), 0) << peer;
         }
     }
     EXPECT_GT(revealed, 0);
@@ -109,9 +104,9 @@ TEST(PlayRulesTest, CheckConfirmsCorrectDigitsAndLeavesWrongOnesOpen)
     current.cells[3].digit = 2; // the solution holds 6
     const PlayRules::Outcome check = PlayRules::check(current);
     EXPECT_EQ(check.verdict, Verdict::None);
-    EXPECT_EQ(check.state.cells[OpenCell].kind, Kind::Confirmed);
+    EXPECT_EQ(check.state.cells[OpenCell].kind, CellKind::Confirmed);
     EXPECT_EQ(check.state.puzzle.board[OpenCell], 4);
-    EXPECT_EQ(check.state.cells[3].kind, Kind::Open);
+    EXPECT_EQ(check.state.cells[3].kind, CellKind::Open);
     EXPECT_EQ(check.state.puzzle.board[3], 0);
     EXPECT_TRUE(check.state.clockRunning);
 }
@@ -136,8 +131,8 @@ TEST(PlayRulesTest, SolutionRevealsEveryCellNotOnTheBoardAndReportsTheLastSolve)
         const PlayRules::Outcome solution = PlayRules::solution(current);
         EXPECT_EQ(solution.verdict, verdict) << count;
         EXPECT_EQ(solution.state.cells[OpenCell].digit, 4);
-        EXPECT_EQ(solution.state.cells[OpenCell].kind, Kind::Revealed);
-        EXPECT_EQ(solution.state.cells[GivenCell].kind, Kind::Given);
+        EXPECT_EQ(solution.state.cells[OpenCell].kind, CellKind::Revealed);
+        EXPECT_EQ(solution.state.cells[GivenCell].kind, CellKind::Given);
         EXPECT_TRUE(solution.state.solutionEnabled);
         EXPECT_FALSE(solution.state.clockRunning || solution.state.checkEnabled);
     }
@@ -154,14 +149,14 @@ TEST(PlayRulesTest, EnterTakesTheDigitsAsGivensOrReopensAClashingBoard)
     typed.cells[10].digit = 7;
     const PlayRules::Outcome valid = PlayRules::enter(typed);
     EXPECT_EQ(valid.verdict, Verdict::BoardOk);
-    EXPECT_EQ(valid.state.cells[10].kind, Kind::Given);
+    EXPECT_EQ(valid.state.cells[10].kind, CellKind::Given);
     EXPECT_EQ(valid.state.puzzle.board[10], 7);
     EXPECT_TRUE(valid.state.solveEnabled);
 
     typed.cells[1].digit = 5;
     const PlayRules::Outcome clash = PlayRules::enter(typed);
     EXPECT_EQ(clash.verdict, Verdict::BoardNotValid);
-    EXPECT_EQ(clash.state.cells[10].kind, Kind::Open);
+    EXPECT_EQ(clash.state.cells[10].kind, CellKind::Open);
     EXPECT_FALSE(clash.state.solveEnabled);
 }
 
@@ -242,7 +237,7 @@ TEST(PlayRulesTest, AnAppliedStepRevealsItsPlacementsAndStrikesItsEliminations)
     step.placements.push_back({OpenCell, 4});
     step.eliminations.push_back({3, 2});
     const GameState state = PlayRules::applyStep(current, step, true);
-    EXPECT_EQ(state.cells[OpenCell].kind, Kind::Revealed);
+    EXPECT_EQ(state.cells[OpenCell].kind, CellKind::Revealed);
     EXPECT_EQ(state.puzzle.board[OpenCell], 4);
     EXPECT_EQ(state.cells[3].notes & bit(2), 0);
     EXPECT_EQ(state.cells[3].notes & bit(4), 0);
