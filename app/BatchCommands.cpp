@@ -169,6 +169,7 @@ int generatePuzzles(int count, int16_t level, int jobs)
     // Each puzzle gets a seed of its own: puzzles seeded by the clock would repeat within
     // a second. New puzzles have no order to keep, so each is printed as soon as it is made,
     // a whole line at a time.
+    const InterruptHeldOff interruptHeldOff;
     std::random_device seeds;
     std::mutex sharing;
     int started = 0;
@@ -178,7 +179,7 @@ int generatePuzzles(int count, int16_t level, int jobs)
             uint32_t seed = 0;
             {
                 const std::lock_guard<std::mutex> lock(sharing);
-                if (started == count || outputFailed())
+                if (started == count || outputFailed() || interruptAsked())
                     return;
                 ++started;
                 seed = seeds();

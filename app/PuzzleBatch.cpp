@@ -59,7 +59,7 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void noteInterrupt(int) { interrupted = 1; }
 
-bool stopAsked() { return interrupted != 0 || outputFailed(); }
+bool stopAsked() { return interruptAsked() || outputFailed(); }
 
 Answer answerLine(const Item &item, const Wording &wording, const ReadingErrorWording &readingError,
                   const Answering &answer)
@@ -308,37 +308,6 @@ int answerEachPuzzle(const PuzzleInput &input, const BatchSettings &settings,
     return LineBatch(input, settings, wording, readingError, answer).run();
 }
 
-// Ctrl+C, while it is held off, asks the batch to stop between lines; what was printed is
-// then written out whole, and the program ends as interrupted, as it would have.
-class InterruptHeldOff
-{
-public:
-    InterruptHeldOff()
-    {
-        interrupted = 0;
-        struct sigaction stop = {};
-        stop.sa_handler = noteInterrupt;
-        sigemptyset(&stop.sa_mask);
-        // No restart: a read waiting for a typed line ends, and the batch stops.
-        sigaction(SIGINT, &stop, &before);
-        // A program started with Ctrl+C ignored keeps ignoring it.
-        if (before.sa_handler == SIG_IGN)
-            sigaction(SIGINT, &before, nullptr);
-    }
-    ~InterruptHeldOff()
-    {
-        sigaction(SIGINT, &before, nullptr);
-        if (interrupted == 0)
-            return;
-        std::fflush(stdout);
-        raise(SIGINT);
-    }
-    InterruptHeldOff(const InterruptHeldOff &) = delete;
-    InterruptHeldOff &operator=(const InterruptHeldOff &) = delete;
-
-private:
-    struct sigaction before = {};
-};
 
 const char *countWord(int count) { return count == 0 ? "0" : count == 1 ? "1" : "many"; }
 
@@ -446,6 +415,30 @@ int readPuzzles(const std::string &file, const Wording &wording,
                                     : 0;
     return command({input, noSize ? 0 : static_cast<std::uint64_t>(size), false});
 }
+
+InterruptHeldOff::InterruptHeldOff()
+{
+    interrupted = 0;
+    struct sigaction stop = {};
+    stop.sa_handler = noteInterrupt;
+    sigemptyset(&stop.sa_mask);
+    // No restart: a read waiting for a typed line ends, and the command stops.
+    sigaction(SIGINT, &stop, &before);
+    // A program started with Ctrl+C ignored keeps ignoring it.
+    if (before.sa_handler == SIG_IGN)
+        sigaction(SIGINT, &before, nullptr);
+}
+
+InterruptHeldOff::~InterruptHeldOff()
+{
+    sigaction(SIGINT, &before, nullptr);
+    if (interrupted == 0)
+        return;
+    std::fflush(stdout);
+    raise(SIGINT);
+}
+
+bool interruptAsked() { return interrupted != 0; }
 
 BatchSettings defaultBatchSettings() { return {usableCores(), isatty(STDERR_FILENO) != 0}; }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include <signal.h>
+
 // The batch commands that read puzzles a line each, without Qt: solving and rating, and the
 // reading of lines that explaining shares. Messages are worded by the caller's wording, in
 // the player's language.
@@ -51,6 +53,23 @@ using ReadingErrorWording = std::function<std::string(const PuzzleText::Error &)
 // Reports on standard error that line number could not be answered, and why.
 void reportLine(int number, const std::string &reason, const Wording &wording);
 std::string tooLongText(const Wording &wording);
+
+// While it lives, Ctrl+C asks the command to stop between lines instead of ending the program
+// in the middle of one; when it goes, what was printed is written out whole and the program
+// ends as interrupted, as it would have.
+class InterruptHeldOff
+{
+public:
+    InterruptHeldOff();
+    ~InterruptHeldOff();
+    InterruptHeldOff(const InterruptHeldOff &) = delete;
+    InterruptHeldOff &operator=(const InterruptHeldOff &) = delete;
+
+private:
+    struct sigaction before = {};
+};
+// Whether Ctrl+C asked the command to stop.
+bool interruptAsked();
 
 // An input of puzzles, and what is known of it before it is read.
 struct PuzzleInput {

@@ -116,8 +116,10 @@ int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTri
         return 1;
     }
     // Each deal gets a seed of its own, as the puzzles of plain --generate do.
+    const InterruptHeldOff interruptHeldOff;
     std::random_device seeds;
-    for (int generated = 0; generated < count && !outputFailed(); ++generated) {
+    for (int generated = 0; generated < count && !outputFailed() && !interruptAsked();
+         ++generated) {
         DealControl control;
         control.mostTries = mostTries;
         control.workers = batch.jobs;

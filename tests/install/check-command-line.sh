@@ -334,22 +334,25 @@ else
   echo "ok: ovelin-sudoku --solve --jobs 2 | head -n 1 ends on the closed pipe"
 fi
 # Ctrl+C stops a batch between lines: what it printed ends with a whole line.
-env --default-signal=INT "$program" --rate --jobs 2 "$work/many.txt" >"$work/stopped.txt" 2>&1 &
-rating=$!
-for _ in $(seq 400); do
-  [ -s "$work/stopped.txt" ] && break
-  sleep 0.05
+for call in "--rate --jobs 2 $work/many.txt" "--generate 1000000 --level easy --jobs 2"; do
+  # shellcheck disable=SC2086 # each call is its words
+  env --default-signal=INT "$program" $call >"$work/stopped.txt" 2>&1 &
+  batch=$!
+  for _ in $(seq 400); do
+    [ -s "$work/stopped.txt" ] && break
+    sleep 0.05
+  done
+  kill -INT "$batch"
+  wait "$batch"
+  status=$?
+  if [ "$status" -ne 130 ] || [ -n "$(tail -c 1 "$work/stopped.txt")" ] ||
+    grep -Evq "^[.1-9]{81}(${T}[0-9]+\.[0-9]${T}|\$)" "$work/stopped.txt"; then
+    echo "FAIL: ovelin-sudoku $call stopped by Ctrl+C exited $status, its output ending: $(tail -c 100 "$work/stopped.txt")"
+    failures=$((failures + 1))
+  else
+    echo "ok: ovelin-sudoku ${call%% $work*} stops on Ctrl+C after whole lines"
+  fi
 done
-kill -INT "$rating"
-wait "$rating"
-status=$?
-if [ "$status" -ne 130 ] || [ -n "$(tail -c 1 "$work/stopped.txt")" ] ||
-  grep -Evq "^[.1-9]{81}${T}[0-9]+\.[0-9]${T}" "$work/stopped.txt"; then
-  echo "FAIL: ovelin-sudoku --rate --jobs 2 stopped by Ctrl+C exited $status, its output ending: $(tail -c 100 "$work/stopped.txt")"
-  failures=$((failures + 1))
-else
-  echo "ok: ovelin-sudoku --rate --jobs 2 stops on Ctrl+C after whole lines"
-fi
 
 # The extended techniques rate a puzzle by a WXYZ-wing where the classic ones need a chain.
 stdin_text="$wing" expect 0 "^$wing${T}7\.2${T}xy-chain\$" '' --rate --techniques classic
