@@ -4,16 +4,19 @@
 #include "Logic.h"
 #include "PuzzleBatch.h"
 #include "PuzzleText.h"
-#include "SolutionCount.h"
 #include "ReadingErrors.h"
+#include "SolutionCount.h"
 #include "StepExplanation.h"
 #include "Sudokuclassunit.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -161,18 +164,40 @@ int explainSteps(const logic::CandidateGrid &start, logic::Scale scale)
 
 } // namespace
 
-int generatePuzzles(int count, int16_t level)
+int generatePuzzles(int count, int16_t level, int jobs)
 {
     // Each puzzle gets a seed of its own: puzzles seeded by the clock would repeat within
-    // a second.
+    // a second. New puzzles have no order to keep, so each is printed as soon as it is made,
+    // a whole line at a time.
+    const InterruptHeldOff interruptHeldOff;
     std::random_device seeds;
-    Sudoku sudoku;
-    for (int generated = 0; generated < count && !outputFailed(); ++generated) {
-        sudoku.Generate(level, seeds());
-        Puzzle puzzle{};
-        std::copy(std::begin(sudoku.board), std::end(sudoku.board), puzzle.begin());
-        printOutput(PuzzleText::formatLine(puzzle) + '\n');
-    }
+    std::mutex sharing;
+    int started = 0;
+    const auto make = [&] {
+        Sudoku sudoku;
+        for (;;) {
+            uint32_t seed = 0;
+            {
+                const std::lock_guard<std::mutex> lock(sharing);
+                if (started == count || outputFailed() || interruptAsked())
+                    return;
+                ++started;
+                seed = seeds();
+            }
+            sudoku.Generate(level, seed);
+            Puzzle puzzle{};
+            std::copy(std::begin(sudoku.board), std::end(sudoku.board), puzzle.begin());
+            const std::string line = PuzzleText::formatLine(puzzle) + '\n';
+            const std::lock_guard<std::mutex> lock(sharing);
+            printOutput(line);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int job = 1; job < std::min(jobs, count); ++job)
+        helpers.emplace_back(make);
+    make();
+    for (std::thread &helper : helpers)
+        helper.join();
     return 0;
 }
 

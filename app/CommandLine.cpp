@@ -144,6 +144,12 @@ void readValues(const QCommandLineParser &parser, CommandLine &commandLine)
         if (!isNumber || commandLine.mostTries < 1)
             return fail(commandLine, CommandLine::Problem::InvalidTries, value);
     }
+    for (const QString &value : parser.values(QStringLiteral("jobs"))) {
+        const std::optional<int> jobs = readJobs(value.toStdString());
+        if (!jobs)
+            return fail(commandLine, CommandLine::Problem::InvalidJobs, value);
+        commandLine.batch.jobs = *jobs;
+    }
     for (const QString &value : parser.values(QStringLiteral("technique"))) {
         if (!isTechniqueName(value))
             return fail(commandLine, CommandLine::Problem::UnknownTechnique, value);
@@ -178,8 +184,11 @@ void checkSetting(const QCommandLineParser &parser, const CommandLineOption &set
     } else if (const CommandLineOption *command = onlyCommandOf(setting)) {
         fail(commandLine, CommandLine::Problem::OptionWithoutCommand, writtenAs(setting.name),
              writtenAs(command->name));
-    } else {
+    } else if (goesWith(setting, Command::Explain)) {
         fail(commandLine, CommandLine::Problem::TechniquesWithoutCommand, writtenAs(setting.name));
+    } else {
+        fail(commandLine, CommandLine::Problem::BatchSettingWithoutCommand,
+             writtenAs(setting.name));
     }
 }
 
@@ -205,6 +214,8 @@ void checkWholeLine(const QCommandLineParser &parser, CommandLine &commandLine)
     if (readsPuzzles && !plainArguments.isEmpty())
         commandLine.file = plainArguments.first();
     commandLine.pearlDiamond = parser.isSet(QStringLiteral("pearl-diamond"));
+    if (parser.isSet(QStringLiteral("progress")))
+        commandLine.batch.progress = true;
 }
 
 QString helpText()
@@ -235,6 +246,12 @@ QString helpText()
                               "                     hardest technique, separated by tabs\n"
                               "  --pearl-diamond    with --rate, also print the pearl and\n"
                               "                     diamond ratings (EP and ED)\n"
+                              "  --jobs N           the threads --solve, --rate and\n"
+                              "                     --generate work on (by default one for\n"
+                              "                     each core); the output is in the same\n"
+                              "                     order whatever N\n"
+                              "  --progress         show how far they have come on standard\n"
+                              "                     error, as they do when it is a terminal\n"
                               "  --techniques SET   the techniques of --rate and --explain:\n"
                               "                     classic (the default), Sudoku\n"
                               "                     Explainer's, or extended, Sukaku\n"
@@ -304,6 +321,14 @@ QString problemText(const CommandLine &commandLine)
         return QCoreApplication::translate("CommandLine",
                                            "'%1' goes only with '--rate' or '--explain'")
             .arg(commandLine.culprit);
+    case CommandLine::Problem::InvalidJobs:
+        return QCoreApplication::translate("CommandLine",
+                                           "'%1' is not a number of jobs (1 to 1024)")
+            .arg(commandLine.culprit);
+    case CommandLine::Problem::BatchSettingWithoutCommand:
+        return QCoreApplication::translate(
+                   "CommandLine", "'%1' goes only with '--solve', '--rate' or '--generate'")
+            .arg(commandLine.culprit);
     }
     return QString();
 }
@@ -329,22 +354,24 @@ int runCommand(const CommandLine &commandLine)
         printOutput(versionLine());
         return 0;
     case Command::Solve:
-        return readPuzzles(file, inPlayersLanguage, [](std::istream &input) {
-            return solvePuzzles(input, inPlayersLanguage, readingErrorInPlayersLanguage);
+        return readPuzzles(file, inPlayersLanguage, [&commandLine](const PuzzleInput &input) {
+            return solvePuzzles(input, commandLine.batch, inPlayersLanguage,
+                                readingErrorInPlayersLanguage);
         });
     case Command::Generate:
         if (commandLine.rating)
             return generateRatedPuzzles(commandLine.count, *commandLine.rating,
-                                        commandLine.mostTries);
-        return generatePuzzles(commandLine.count, commandLine.level);
+                                        commandLine.mostTries, commandLine.batch);
+        return generatePuzzles(commandLine.count, commandLine.level, commandLine.batch.jobs);
     case Command::Rate:
-        return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
-            return ratePuzzles(input, commandLine.pearlDiamond, commandLine.scale,
-                               inPlayersLanguage, readingErrorInPlayersLanguage);
+        return readPuzzles(file, inPlayersLanguage, [&commandLine](const PuzzleInput &input) {
+            return ratePuzzles(input, commandLine.batch, commandLine.pearlDiamond,
+                               commandLine.scale, inPlayersLanguage, readingErrorInPlayersLanguage);
         });
     case Command::Explain:
-        return readPuzzles(file, inPlayersLanguage, [&commandLine](std::istream &input) {
-            return explainPuzzle(input, commandLine.technique.toStdString(), commandLine.scale);
+        return readPuzzles(file, inPlayersLanguage, [&commandLine](const PuzzleInput &input) {
+            return explainPuzzle(input.lines, commandLine.technique.toStdString(),
+                                 commandLine.scale);
         });
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "CommandLineOptions.h"
 #include "Logic.h"
+#include "PuzzleBatch.h"
 #include "RatedGeneration.h"
 #include "RatingRange.h"
 
@@ -30,6 +31,9 @@ struct CommandLine {
         OptionWithoutCommand,
         // A setting that goes with --rate or --explain, given without either.
         TechniquesWithoutCommand,
+        InvalidJobs,
+        // A setting of the batches, given without --solve, --rate or --generate.
+        BatchSettingWithoutCommand,
     };
 
     Command command = Command::Game;
@@ -46,6 +50,8 @@ struct CommandLine {
     bool pearlDiamond = false;
     // The techniques --rate and --explain use.
     logic::Scale scale = logic::Scale::Classic;
+    // How --solve, --rate and --generate work through their puzzles.
+    BatchSettings batch = defaultBatchSettings();
 
     Problem problem = Problem::None;
     // The arguments the problem is about.

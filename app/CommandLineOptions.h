@@ -71,6 +71,11 @@ inline constexpr CommandLineOption CommandLineOptions[] = {
      nullptr, true},
     {CommandLineOption::Kind::Setting, "techniques", nullptr, "SET",
      only(Command::Rate) | only(Command::Explain), nullptr, true},
+    // Both paths answer how a batch is worked through; the plain one stays free of Qt.
+    {CommandLineOption::Kind::Setting, "jobs", nullptr, "N",
+     only(Command::Solve) | only(Command::Rate) | only(Command::Generate), nullptr, true},
+    {CommandLineOption::Kind::Setting, "progress", nullptr, nullptr,
+     only(Command::Solve) | only(Command::Rate) | only(Command::Generate), nullptr, true},
     {CommandLineOption::Kind::File, "FILE", nullptr, nullptr,
      only(Command::Solve) | only(Command::Rate) | only(Command::Explain), nullptr, true},
     // The session manager restarts the program with -session, and -platform or -style
@@ -100,5 +105,7 @@ const CommandLineOption *findOption(CommandLineOption::Kind kind, std::string_vi
 Command chosenCommand(const CommandLineOption &option);
 // Whether option goes with command.
 bool goesWith(const CommandLineOption &option, Command command);
+// The number of threads --jobs names: a whole number from 1 to 1024; nothing for anything else.
+std::optional<int> readJobs(std::string_view text);
 // The set of techniques --techniques names: classic or extended; nothing for another name.
 std::optional<logic::Scale> readTechniqueSet(std::string_view name);

@@ -13,6 +13,10 @@ std::string inPlayersLanguage(const CatalogueText &text, const std::vector<std::
     else if (arguments.size() == 2)
         message =
             message.arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(arguments[1]));
+    else if (arguments.size() == 3)
+        message =
+            message.arg(QString::fromLocal8Bit(arguments[0]), QString::fromLocal8Bit(arguments[1]),
+                        QString::fromLocal8Bit(arguments[2]));
     return message.toLocal8Bit().toStdString();
 }
 

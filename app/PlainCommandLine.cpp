@@ -47,6 +47,7 @@ struct PlainCommand {
     std::string file;
     bool pearlDiamond = false;
     logic::Scale scale = logic::Scale::Classic;
+    BatchSettings batch = defaultBatchSettings();
 };
 
 // The option of that kind an argument names the plain way, after two dashes, if the plain
@@ -66,6 +67,16 @@ bool applySetting(const CommandLineOption &setting, const char *value, PlainComm
     if (std::strcmp(setting.name, "pearl-diamond") == 0) {
         command.pearlDiamond = true;
         return true;
+    }
+    if (std::strcmp(setting.name, "progress") == 0) {
+        command.batch.progress = true;
+        return true;
+    }
+    if (std::strcmp(setting.name, "jobs") == 0) {
+        const std::optional<int> jobs = readJobs(value);
+        if (jobs)
+            command.batch.jobs = *jobs;
+        return jobs.has_value();
     }
     const std::optional<logic::Scale> scale = readTechniqueSet(value);
     if (scale)
@@ -120,11 +131,12 @@ int run(const PlainCommand &command)
         printOutput(versionLine());
         return 0;
     case Command::Solve:
-        return readPuzzles(command.file, inEnglish,
-                           [](std::istream &input) { return solvePuzzles(input, inEnglish, readingErrorInEnglish); });
+        return readPuzzles(command.file, inEnglish, [&command](const PuzzleInput &input) {
+            return solvePuzzles(input, command.batch, inEnglish, readingErrorInEnglish);
+        });
     case Command::Rate:
-        return readPuzzles(command.file, inEnglish, [&command](std::istream &input) {
-            return ratePuzzles(input, command.pearlDiamond, command.scale, inEnglish,
+        return readPuzzles(command.file, inEnglish, [&command](const PuzzleInput &input) {
+            return ratePuzzles(input, command.batch, command.pearlDiamond, command.scale, inEnglish,
                                readingErrorInEnglish);
         });
     case Command::Game:

@@ -4,10 +4,13 @@
 #include "PuzzleText.h"
 #include "logic/Logic.h"
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
+
+#include <signal.h>
 
 // The batch commands that read puzzles a line each, without Qt: solving and rating, and the
 // reading of lines that explaining shares. Messages are worded by the caller's wording, in
@@ -29,10 +32,15 @@ public:
     // given up at once; with skipRest its rest is read past without being kept, so that the
     // line after it can be read.
     LineRead next(std::string &line, bool skipRest);
+    // The bytes read so far, line ends included.
+    std::uint64_t bytesRead() const { return bytes; }
 
 private:
+    int take();
+
     std::streambuf &buffer;
     bool first = true;
+    std::uint64_t bytes = 0;
 };
 bool isBlank(std::string_view line);
 // What the commands print can be read back: a puzzle is the first field of its line, and the
@@ -46,17 +54,56 @@ using ReadingErrorWording = std::function<std::string(const PuzzleText::Error &)
 void reportLine(int number, const std::string &reason, const Wording &wording);
 std::string tooLongText(const Wording &wording);
 
+// While it lives, Ctrl+C asks the command to stop between lines instead of ending the program
+// in the middle of one; when it goes, what was printed is written out whole and the program
+// ends as interrupted, as it would have.
+class InterruptHeldOff
+{
+public:
+    InterruptHeldOff();
+    ~InterruptHeldOff();
+    InterruptHeldOff(const InterruptHeldOff &) = delete;
+    InterruptHeldOff &operator=(const InterruptHeldOff &) = delete;
+
+private:
+    struct sigaction before = {};
+};
+// Whether Ctrl+C asked the command to stop.
+bool interruptAsked();
+
+// An input of puzzles, and what is known of it before it is read.
+struct PuzzleInput {
+    std::istream &lines;
+    // Its size in bytes when it is a file, which tells how much is left; 0 otherwise.
+    std::uint64_t size = 0;
+    // Typed at a terminal: each line is answered as soon as it is typed, not after the next.
+    bool typed = false;
+};
+
 // Runs command on the puzzles of file, or of standard input when file is empty or "-". A
 // puzzle is the first field of its line, up to a tab, blanks around it ignored; a line
 // longer than 1024 characters is refused without being kept. A file or standard input that
 // cannot be read (a directory, a closed input) is reported, and the command is not run.
+// Ctrl+C stops the command between lines: what it printed is written out whole, and then
+// the program ends as interrupted.
 int readPuzzles(const std::string &file, const Wording &wording,
-                const std::function<int(std::istream &)> &command);
+                const std::function<int(const PuzzleInput &)> &command);
+
+// How a batch of lines is answered.
+struct BatchSettings {
+    // The threads that answer lines; with one, the lines are answered on the calling thread.
+    int jobs = 1;
+    // Whether a line on standard error tells how far the batch has come.
+    bool progress = false;
+};
+// A thread for each core the process may use, and progress shown on a terminal.
+BatchSettings defaultBatchSettings();
 
 // Each puzzle's solution (the puzzle itself when it has none), a tab and 0, 1 or many.
-int solvePuzzles(std::istream &input, const Wording &wording,
+int solvePuzzles(const PuzzleInput &input, const BatchSettings &settings, const Wording &wording,
                  const ReadingErrorWording &readingError);
 // Each puzzle, a tab, its rating on scale with one decimal, a tab and its hardest technique;
 // with withPearlAndDiamond, a tab and the pearl and diamond ratings after them.
-int ratePuzzles(std::istream &input, bool withPearlAndDiamond, logic::Scale scale,
-                const Wording &wording, const ReadingErrorWording &readingError);
+int ratePuzzles(const PuzzleInput &input, const BatchSettings &settings, bool withPearlAndDiamond,
+                logic::Scale scale, const Wording &wording,
+                const ReadingErrorWording &readingError);

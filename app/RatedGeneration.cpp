@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -36,14 +34,15 @@ std::optional<int> readTenths(const QString &text)
     return tenths;
 }
 
-// On a terminal, how far a long search has come: a line of standard error, written again each
-// second and cleared when the search ends. Scripts reading standard error see none of it.
+// How far a long search has come, when asked for or on a terminal: a line of standard error,
+// written again each second and cleared when the search ends. Scripts reading standard error
+// see none of it unless they ask.
 class SearchProgress
 {
 public:
-    SearchProgress(const DealControl &control, int puzzle, int count)
+    SearchProgress(const DealControl &control, int puzzle, int count, bool shown)
     {
-        if (isatty(STDERR_FILENO) == 0)
+        if (!shown)
             return;
         const QString text =
             QCoreApplication::translate("RatedGeneration", "puzzle %1 of %2: %3 candidates rated")
@@ -70,9 +69,8 @@ private:
         std::unique_lock<std::mutex> lock(mutex);
         bool written = false;
         while (!wake.wait_for(lock, Interval, [this] { return ended; })) {
-            writeLine(QLatin1Char('\r') + QLatin1String(ConsoleProgramName) +
-                      QLatin1String(": ") + text.arg(control.tried.load()) +
-                      QLatin1String("\033[K"));
+            writeLine(QLatin1Char('\r') + QLatin1String(ConsoleProgramName) + QLatin1String(": ") +
+                      text.arg(control.tried.load()) + QLatin1String("\033[K"));
             written = true;
         }
         if (written)
@@ -106,7 +104,8 @@ std::optional<RatingRange> readRatingBand(const QString &text)
     return RatingRange{*lowest, *highest};
 }
 
-int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTries)
+int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTries,
+                         const BatchSettings &batch)
 {
     // The deal rates on the classic scale.
     if (!logic::canRateStepWithin(ratings.lowestTenths, ratings.highestTenths,
@@ -117,13 +116,16 @@ int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTri
         return 1;
     }
     // Each deal gets a seed of its own, as the puzzles of plain --generate do.
+    const InterruptHeldOff interruptHeldOff;
     std::random_device seeds;
-    for (int generated = 0; generated < count && !outputFailed(); ++generated) {
+    for (int generated = 0; generated < count && !outputFailed() && !interruptAsked();
+         ++generated) {
         DealControl control;
         control.mostTries = mostTries;
+        control.workers = batch.jobs;
         std::optional<RatedPuzzle> dealt;
         {
-            const SearchProgress progress(control, generated + 1, count);
+            const SearchProgress progress(control, generated + 1, count, batch.progress);
             dealt = dealRated(ratings, seeds(), control);
         }
         if (!dealt) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PuzzleBatch.h"
 #include "RatingRange.h"
 
 #include <QString>
@@ -18,5 +19,7 @@ constexpr uint32_t DefaultMostTries = 20000;
 std::optional<RatingRange> readRatingBand(const QString &text);
 
 // Prints count new puzzles rated in ratings, one a line, rating at most mostTries candidates
-// for each; returns the exit status. A band in which no step is rated is refused at once.
-int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTries);
+// for each on batch.jobs threads; returns the exit status. A band in which no step is rated is
+// refused at once.
+int generateRatedPuzzles(int count, const RatingRange &ratings, uint32_t mostTries,
+                         const BatchSettings &batch);

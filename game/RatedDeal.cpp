@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <limits>
 #include <thread>
+#include <vector>
 
 namespace {
 
-constexpr int Workers = 2;
 constexpr uint32_t NotFound = std::numeric_limits<uint32_t>::max();
 
 // Candidate number k of a deal gets a seed of its own, mixed from the deal's seed and k so
@@ -23,24 +23,27 @@ uint32_t candidateSeed(uint32_t seed, uint32_t candidate)
     return static_cast<uint32_t>(mixed ^ (mixed >> 31));
 }
 
-// The candidates are numbered; worker w rates w, w + Workers, w + 2 * Workers, ... in order.
+// The candidates are numbered; of n workers, worker w rates w, w + n, w + 2n, ... in order.
 // The deal is the lowest numbered candidate in range, so a worker may stop once it is past
 // the lowest found so far: the outcome does not depend on which worker is faster.
 class CandidateSearch
 {
 public:
     CandidateSearch(const RatingRange &range, uint32_t seed, DealControl &control)
-        : range(range), seed(seed), control(control)
+        : range(range), seed(seed), control(control), workers(std::max(1, control.workers)),
+          results(static_cast<size_t>(workers)), foundBy(static_cast<size_t>(workers), NotFound)
     {}
+
+    int workerCount() const { return workers; }
 
     void work(int worker)
     {
         Sudoku candidate;
         for (uint32_t number = static_cast<uint32_t>(worker);
              number < found.load() && number < control.mostTries && !control.cancelled.load();
-             number += Workers) {
+             number += static_cast<uint32_t>(workers)) {
             candidate.Generate(static_cast<int16_t>(LevelNames::index(Level::Hard)),
-                              candidateSeed(seed, number));
+                               candidateSeed(seed, number));
             const PuzzleRating rating = ratePuzzle(candidate.board);
             ++control.tried;
             if (rating.verdict != PuzzleRating::Verdict::Rated || !range.contains(rating.rating))
@@ -61,7 +64,7 @@ public:
     {
         if (control.cancelled.load() || found.load() == NotFound)
             return std::nullopt;
-        for (int worker = 0; worker < Workers; ++worker) {
+        for (int worker = 0; worker < workers; ++worker) {
             if (foundBy[worker] == found.load())
                 return results[worker];
         }
@@ -80,9 +83,10 @@ private:
     const uint32_t seed;
     DealControl &control;
     std::atomic<uint32_t> found{NotFound};
+    const int workers;
     // Each worker's first candidate in range, written by that worker alone.
-    RatedPuzzle results[Workers];
-    uint32_t foundBy[Workers] = {NotFound, NotFound};
+    std::vector<RatedPuzzle> results;
+    std::vector<uint32_t> foundBy;
 };
 
 } // namespace
@@ -90,8 +94,11 @@ private:
 std::optional<RatedPuzzle> dealRated(const RatingRange &range, uint32_t seed, DealControl &control)
 {
     CandidateSearch search(range, seed, control);
-    std::thread helper(&CandidateSearch::work, &search, 1);
+    std::vector<std::thread> helpers;
+    for (int worker = 1; worker < search.workerCount(); ++worker)
+        helpers.emplace_back(&CandidateSearch::work, &search, worker);
     search.work(0);
-    helper.join();
+    for (std::thread &helper : helpers)
+        helper.join();
     return search.result();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RatingRange.h"
+#include "UsableCores.h"
 
 #include <array>
 #include <atomic>
@@ -16,6 +17,8 @@ struct DealControl {
     std::atomic<int> tried{0};
     // The candidates a search rates at most before it gives up; set before it starts.
     uint32_t mostTries = std::numeric_limits<uint32_t>::max();
+    // The threads that rate candidates, the calling one among them; set before it starts.
+    int workers = usableCores();
 };
 
 // A puzzle with one solution whose rating fell in the range asked for. Grids hold 81 cells row
@@ -27,7 +30,7 @@ struct RatedPuzzle {
 };
 
 // Deals Hard puzzles, which keep the fewest givens, and rates them until one falls in range.
-// Two workers share the candidates, one on the calling thread; the same seed gives the same
-// puzzle however the workers are scheduled. Nothing when the search was cancelled, or gave up
-// after control.mostTries candidates.
+// control.workers share the candidates, one on the calling thread; the same seed gives the
+// same puzzle however many workers there are and however they are scheduled. Nothing when the
+// search was cancelled, or gave up after control.mostTries candidates.
 std::optional<RatedPuzzle> dealRated(const RatingRange &range, uint32_t seed, DealControl &control);

@@ -43,6 +43,14 @@
         <source>cannot read the standard input: %1</source>
         <translation>die Standardeingabe kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>%1 lines done, %2 a second, %3 left</source>
+        <translation>%1 Zeilen erledigt, %2 pro Sekunde, noch %3</translation>
+    </message>
+    <message>
+        <source>%1 lines done, %2 a second</source>
+        <translation>%1 Zeilen erledigt, %2 pro Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>CellName</name>
@@ -263,6 +271,12 @@ for an empty cell; what follows a tab is ignored.
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
                      diamond ratings (EP and ED)
+  --jobs N           the threads --solve, --rate and
+                     --generate work on (by default one for
+                     each core); the output is in the same
+                     order whatever N
+  --progress         show how far they have come on standard
+                     error, as they do when it is a terminal
   --techniques SET   the techniques of --rate and --explain:
                      classic (the default), Sudoku
                      Explainer&apos;s, or extended, Sukaku
@@ -309,6 +323,13 @@ folgt, wird übergangen.
                      durch Tabulatoren
   --pearl-diamond    mit --rate auch die Perlen- und
                      Diamantbewertung ausgeben (EP und ED)
+  --jobs N           die Threads von --solve, --rate und
+                     --generate (vorgegeben einer je Kern);
+                     die Reihenfolge der Ausgabe hängt
+                     nicht von N ab
+  --progress         zeigt ihren Fortschritt auf der
+                     Standardfehlerausgabe, wie sonst nur
+                     auf einem Terminal
   --techniques SATZ  die Techniken von --rate und --explain:
                      classic (Vorgabe), die von Sudoku
                      Explainer, oder extended, der Standardsatz
@@ -332,6 +353,14 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>&apos;%1&apos; is not a number of tries</source>
         <translation>„%1“ ist keine Anzahl von Versuchen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of jobs (1 to 1024)</source>
+        <translation>„%1“ ist keine Anzahl von Threads (1 bis 1024)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--solve&apos;, &apos;--rate&apos; or &apos;--generate&apos;</source>
+        <translation>„%1“ geht nur mit „--solve“, „--rate“ oder „--generate“</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>cannot read the standard input: %1</source>
         <translation>no se puede leer la entrada estándar: %1</translation>
     </message>
+    <message>
+        <source>%1 lines done, %2 a second, %3 left</source>
+        <translation>%1 líneas hechas, %2 por segundo, faltan %3</translation>
+    </message>
+    <message>
+        <source>%1 lines done, %2 a second</source>
+        <translation>%1 líneas hechas, %2 por segundo</translation>
+    </message>
 </context>
 <context>
     <name>CellName</name>
@@ -263,6 +271,12 @@ for an empty cell; what follows a tab is ignored.
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
                      diamond ratings (EP and ED)
+  --jobs N           the threads --solve, --rate and
+                     --generate work on (by default one for
+                     each core); the output is in the same
+                     order whatever N
+  --progress         show how far they have come on standard
+                     error, as they do when it is a terminal
   --techniques SET   the techniques of --rate and --explain:
                      classic (the default), Sudoku
                      Explainer&apos;s, or extended, Sukaku
@@ -309,6 +323,12 @@ se ignora.
                      tabuladores
   --pearl-diamond    con --rate, escribe también las
                      puntuaciones perla y diamante (EP y ED)
+  --jobs N           los hilos de --solve, --rate y
+                     --generate (por omisión uno por
+                     núcleo); el orden de la salida no
+                     depende de N
+  --progress         muestra su avance en la salida de
+                     errores, como cuando es un terminal
   --techniques CONJ  las técnicas de --rate y --explain:
                      classic (por defecto), las de Sudoku
                      Explainer, o extended, el conjunto por
@@ -333,6 +353,14 @@ incorrecta.
     <message>
         <source>&apos;%1&apos; is not a number of tries</source>
         <translation>«%1» no es un número de intentos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of jobs (1 to 1024)</source>
+        <translation>«%1» no es un número de hilos (de 1 a 1024)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--solve&apos;, &apos;--rate&apos; or &apos;--generate&apos;</source>
+        <translation>«%1» solo va con «--solve», «--rate» o «--generate»</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@
         <source>cannot read the standard input: %1</source>
         <translation>impossible de lire l’entrée standard&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 lines done, %2 a second, %3 left</source>
+        <translation>%1 lignes faites, %2 par seconde, encore %3</translation>
+    </message>
+    <message>
+        <source>%1 lines done, %2 a second</source>
+        <translation>%1 lignes faites, %2 par seconde</translation>
+    </message>
 </context>
 <context>
     <name>CellName</name>
@@ -263,6 +271,12 @@ for an empty cell; what follows a tab is ignored.
                      hardest technique, separated by tabs
   --pearl-diamond    with --rate, also print the pearl and
                      diamond ratings (EP and ED)
+  --jobs N           the threads --solve, --rate and
+                     --generate work on (by default one for
+                     each core); the output is in the same
+                     order whatever N
+  --progress         show how far they have come on standard
+                     error, as they do when it is a terminal
   --techniques SET   the techniques of --rate and --explain:
                      classic (the default), Sudoku
                      Explainer&apos;s, or extended, Sukaku
@@ -309,6 +323,11 @@ suit une tabulation est ignoré.
                      des tabulations
   --pearl-diamond    avec --rate, écrit aussi les notes
                      perle et diamant (EP et ED)
+  --jobs N           le nombre de fils de --solve, --rate et
+                     --generate (un par cœur par défaut) ;
+                     l’ordre des réponses ne dépend pas de N
+  --progress         montre leur avancement sur la sortie
+                     d’erreur, comme quand c’est un terminal
   --techniques ENS   les techniques de --rate et --explain :
                      classic (par défaut), celles de Sudoku
                      Explainer, ou extended, l&apos;ensemble par
@@ -333,6 +352,14 @@ commande incorrecte.
     <message>
         <source>&apos;%1&apos; is not a number of tries</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre d’essais</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of jobs (1 to 1024)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de fils (de 1 à 1024)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; goes only with &apos;--solve&apos;, &apos;--rate&apos; or &apos;--generate&apos;</source>
+        <translation>« %1 » ne va qu&apos;avec « --solve », « --rate » ou « --generate »</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@ printf '%s\n' "$unique" "$easy" >"$work/puzzles.txt"
 expect 0 "^ovelin-sudoku ${version//./\\.}\$" '' --version
 expect 0 '^Usage: ovelin-sudoku \[OPTION\]' '' --help
 expect 0 '--version +show the version' '' -h
-for option in --solve --generate --level --rating --max-tries --rate --explain --technique --techniques --help --version; do
+for option in --solve --generate --level --rating --max-tries --rate --explain --technique --techniques --jobs --progress --help --version; do
   expect 0 "^ +(-h, )?$option( |\$)" '' --help
 done
 expect 0 '^Usage: ovelin-sudoku' '' --solve --help
@@ -167,7 +167,9 @@ for line in "--version" "--solve $wing_file" "--solve -" "--rate --pearl-diamond
   "--rate --techniques extended -" "--rate $wing_file --techniques classic --pearl-diamond" \
   "--rate --techniques" "--rate --techniques sukaku" "--rate --pearl-diamond --pearl-diamond" \
   "--rate --techniques classic --techniques extended" "--version $wing_file" \
-  "--solve $wing_file $wing_file" "--solve --pearl-diamond" "--rate --level hard" "--rate --"; do
+  "--solve $wing_file $wing_file" "--solve --pearl-diamond" "--rate --level hard" "--rate --" \
+  "--rate --jobs 2 $wing_file" "--solve --jobs 1 --progress -" "--rate --jobs 0" "--solve --jobs x" \
+  "--rate --progress --progress"; do
   # shellcheck disable=SC2086 # each line is its words
   if [ "$(answer "$program" $line)" != "$(answer "$work/partial/bin/$(basename "$program")" $line)" ]; then
     echo "FAIL: ovelin-sudoku $line answers otherwise without the plain commands"
@@ -280,6 +282,77 @@ desktop_language=LANGUAGE=fr stdin_text="$clashing" expect 1 '' '^ovelin-sudoku:
 # A file's name is said as it was typed, whatever it holds.
 expect 1 '' "^ovelin-sudoku: cannot read 'no%2such': " --solve no%2such
 desktop_language=LANGUAGE=fr expect 1 '' "^ovelin-sudoku: impossible de lire .*no%2such.*: " --solve no%2such
+
+# Every core: however many threads answer, the output is byte for byte what one thread
+# prints, in the input's order, with nothing else on standard error when it is no terminal.
+# The file of 5,000 lines holds the bank's heading, whose lines are no puzzles, in its middle.
+"$program" --generate 4900 --level medium >"$work/dealt.txt"
+{
+  head -n 2450 "$work/dealt.txt"
+  cat "$data/top95.txt"
+  head -n 5 "$data/sudoku-exchange-diabolical.txt"
+  tail -n +2451 "$work/dealt.txt"
+} >"$work/many.txt"
+for file in "$data/top95.txt" "$data/sudoku-exchange-diabolical.txt" "$work/many.txt"; do
+  for call in "--solve" "--rate --pearl-diamond" "--rate --techniques extended --pearl-diamond"; do
+    # shellcheck disable=SC2086 # each call is its words
+    "$program" $call --jobs 1 "$file" >"$work/one.out" 2>"$work/one.err"
+    one_status=$?
+    # shellcheck disable=SC2086
+    "$program" $call --jobs 3 "$file" >"$work/three.out" 2>"$work/three.err"
+    three_status=$?
+    if [ "$one_status" -ne "$three_status" ] || [ ! -s "$work/one.out" ] ||
+      ! cmp -s "$work/one.out" "$work/three.out" || ! cmp -s "$work/one.err" "$work/three.err"; then
+      echo "FAIL: ovelin-sudoku $call --jobs 3 $(basename "$file") answered otherwise than --jobs 1"
+      cat "$work/three.err"
+      failures=$((failures + 1))
+    else
+      echo "ok: ovelin-sudoku $call --jobs 3 $(basename "$file") answers as --jobs 1"
+    fi
+  done
+done
+# A bad line in the middle is reported with its number, and the lines around it answered.
+stdin_text="$easy"$'\n'"${unique:1}"$'\n'"$wing"$'\n'"$clashing" expect 1 \
+  "^$easy${T}1\\.5${T}hidden-single\$" '^ovelin-sudoku: line 2: line has 80 characters, expected 81$' --rate --jobs 3
+stdin_text="$easy"$'\n'"${unique:1}"$'\n'"$wing"$'\n'"$clashing" expect 1 \
+  "^$wing${T}7\\.2${T}xy-chain\$" '^ovelin-sudoku: line 4: the puzzle has no solution$' --rate --jobs 3
+stdin_text="$unique"$'\n'"x$unique"$'\n'"$unique" expect 1 "^$unique_solution${T}1\$" \
+  '^ovelin-sudoku: line 2: a letter x at position 1$' --solve --jobs 2 --progress
+expect 2 '' "^ovelin-sudoku: '0' is not a number of jobs \(1 to 1024\)\$" --rate --jobs 0
+expect 2 '' "^ovelin-sudoku: 'two' is not a number of jobs \(1 to 1024\)\$" --solve --jobs two
+expect 2 '' "^ovelin-sudoku: option '--jobs' needs a value\$" --rate --jobs
+expect 2 '' "^ovelin-sudoku: '--jobs' goes only with '--solve', '--rate' or '--generate'\$" --explain --jobs 2
+expect 2 '' "^ovelin-sudoku: '--progress' goes only with '--solve', '--rate' or '--generate'\$" --version --progress
+expect 0 '^[.1-9]{81}$' '' --generate 3 --level easy --jobs 2
+# A closed pipe ends the program as it ends any other, its first lines whole.
+first=$("$program" --solve --jobs 2 "$work/many.txt" 2>"$work/pipe.err" | head -n 1; echo "${PIPESTATUS[0]}")
+if ! grep -Eq "^[1-9]{81}${T}1\$" <<<"${first%$'\n'*}" || [ "${first##*$'\n'}" -ne 141 ] ||
+  [ -s "$work/pipe.err" ]; then
+  echo "FAIL: ovelin-sudoku --solve --jobs 2 | head -n 1 gave: $first $(cat "$work/pipe.err")"
+  failures=$((failures + 1))
+else
+  echo "ok: ovelin-sudoku --solve --jobs 2 | head -n 1 ends on the closed pipe"
+fi
+# Ctrl+C stops a batch between lines: what it printed ends with a whole line.
+for call in "--rate --jobs 2 $work/many.txt" "--generate 1000000 --level easy --jobs 2"; do
+  # shellcheck disable=SC2086 # each call is its words
+  env --default-signal=INT "$program" $call >"$work/stopped.txt" 2>&1 &
+  batch=$!
+  for _ in $(seq 400); do
+    [ -s "$work/stopped.txt" ] && break
+    sleep 0.05
+  done
+  kill -INT "$batch"
+  wait "$batch"
+  status=$?
+  if [ "$status" -ne 130 ] || [ -n "$(tail -c 1 "$work/stopped.txt")" ] ||
+    grep -Evq "^[.1-9]{81}(${T}[0-9]+\.[0-9]${T}|\$)" "$work/stopped.txt"; then
+    echo "FAIL: ovelin-sudoku $call stopped by Ctrl+C exited $status, its output ending: $(tail -c 100 "$work/stopped.txt")"
+    failures=$((failures + 1))
+  else
+    echo "ok: ovelin-sudoku ${call%% $work*} stops on Ctrl+C after whole lines"
+  fi
+done
 
 # The extended techniques rate a puzzle by a WXYZ-wing where the classic ones need a chain.
 stdin_text="$wing" expect 0 "^$wing${T}7\.2${T}xy-chain\$" '' --rate --techniques classic
