@@ -19,18 +19,16 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 #include <algorithm>
 
 namespace {
 
-// The active game's cells, row by row, with the digits its game holds and the givens among
-// them.
+// The active game and its cells, row by row.
 struct ActiveBoard {
     GameModel *game = nullptr;
     QList<DigitCell *> cells;
-    int16_t digits[81] = {};
-    int16_t givens[81] = {};
 };
 
 bool readActiveBoard(ActiveBoard &board)
@@ -40,14 +38,17 @@ bool readActiveBoard(ActiveBoard &board)
     if (!ActiveGameWindow || SlotOfGameWindow(ActiveGameWindow) < 0)
         return false;
     board.game = ActiveGameWindow->model();
-    const GameState &state = board.game->state();
-    for (int index = 0; index < 81; ++index) {
+    for (int index = 0; index < 81; ++index)
         board.cells << GameCells[index / 9][index % 9][CurrentGame];
-        board.digits[index] = state.cells[index].digit;
-        if (state.cells[index].kind == GameState::CellKind::Given)
-            board.givens[index] = board.digits[index];
-    }
     return true;
+}
+
+bool sameDigitsAndNotes(const GameState &a, const GameState &b)
+{
+    return std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(),
+                      [](const GameState::Cell &x, const GameState::Cell &y) {
+                          return x.digit == y.digit && x.notes == y.notes;
+                      });
 }
 
 } // namespace
@@ -122,10 +123,10 @@ ExplanationPanel *StepCommands::panel() const { return explanationPanel; }
 void StepCommands::ExplainStep1Click()
 {
     ActiveBoard board;
-    if (!readActiveBoard(board) || !findHint(board.game, board.cells, board.givens, board.digits))
+    if (!readActiveBoard(board) || !findHint(board.game, board.cells))
         return;
     hint.pressed = std::min(hint.pressed + 1, 3);
-    const logic::Step &step = hint.steps[hint.current];
+    const logic::Step &step = *hint.step;
     QList<int> pattern;
     QList<int> targets;
     QHash<int, uint16_t> ruledOut;
@@ -145,52 +146,57 @@ void StepCommands::ExplainStep1Click()
 }
 
 // Writes the current step into the board: its placements as revealed digits, its
-// eliminations into the notes where the player keeps notes.
+// eliminations out of the notes, which a board without notes gets first.
 void StepCommands::ApplyStep1Click()
 {
     ActiveBoard board;
-    if (!readActiveBoard(board) || !findHint(board.game, board.cells, board.givens, board.digits))
+    if (!readActiveBoard(board) || !findHint(board.game, board.cells))
         return;
-    const logic::Step step = hint.steps[hint.current];
+    const logic::Step step = *hint.step;
     const GameState state = PlayRules::applyStep(board.game->state(), step, NotesFollowPlacements);
-    // The steps after this one still follow from the board, one press at a time.
-    ++hint.current;
-    hint.pressed = 0;
-    for (int index = 0; index < 81; ++index)
-        hint.digits[index] = state.cells[index].digit;
-    if (hint.current == hint.steps.size())
-        forgetHint();
     board.game->noteHelpUsed();
-    const QString text = tr("Applied: %1").arg(StepExplanation::sentence(step));
+    // The step made, the board no longer fits the explanation: it goes.
     board.game->makeMove(state, tr("Apply Step"));
-    explain(board.cells, text, {}, {});
+    explain(board.cells, tr("Applied: %1").arg(StepExplanation::sentence(step)), {}, {});
+    hint = Hint();
+    hint.game = board.game;
+    hint.foundOn = board.game->state();
 }
 
-// The steps from the board, kept while the board stays as it is; when there is none, says why.
-bool StepCommands::findHint(GameModel *game, const QList<DigitCell *> &cells,
-                            const int16_t givens[81], const int16_t digits[81])
+// The step kept for the board, or the one found for it; when there is none, says why.
+bool StepCommands::findHint(GameModel *game, const QList<DigitCell *> &cells)
 {
-    if (hintFits(game, digits))
+    if (hint.game == game && hint.step)
         return true;
     forgetHint();
-    const NextStep next = findNextStep(givens, digits, TechniqueScale::chosen());
-    if (next.verdict != NextStep::Verdict::Steps) {
-        explainVerdict(cells, digits, next);
+    const GameState &state = game->state();
+    const NextStep next = findNextStep(state, TechniqueScale::chosen());
+    if (next.verdict != NextStep::Verdict::Step) {
+        explainVerdict(cells, state, next);
+        hint.game = game;
+        hint.foundOn = state;
         return false;
     }
     hint.game = game;
-    std::copy(digits, digits + 81, hint.digits.begin());
-    hint.steps = next.steps;
+    hint.foundOn = state;
+    hint.step = next.step;
     return true;
 }
 
-void StepCommands::explainVerdict(const QList<DigitCell *> &cells, const int16_t digits[81],
+void StepCommands::explainVerdict(const QList<DigitCell *> &cells, const GameState &state,
                                   const NextStep &next)
 {
     switch (next.verdict) {
     case NextStep::Verdict::WrongDigits: {
         const QList<int> wrong(next.wrongCells.begin(), next.wrongCells.end());
-        explain(cells, wrongDigitsText(wrong, digits), {}, wrong);
+        explain(cells, wrongDigitsText(wrong, state), {}, wrong);
+        break;
+    }
+    case NextStep::Verdict::MissingNotes: {
+        QList<int> missing;
+        for (const logic::Placement &note : next.missingNotes)
+            missing << note.cell;
+        explain(cells, missingNotesText(next.missingNotes), {}, missing);
         break;
     }
     case NextStep::Verdict::Complete:
@@ -205,7 +211,7 @@ void StepCommands::explainVerdict(const QList<DigitCell *> &cells, const int16_t
                 {});
         break;
     case NextStep::Verdict::Stuck:
-    case NextStep::Verdict::Steps:
+    case NextStep::Verdict::Step:
         explain(cells, tr("Logic finds no step from this board."), {}, {});
         break;
     }
@@ -230,6 +236,17 @@ void StepCommands::watchGame(GameModel *game)
             frame->activeGame()->model() == game)
             forgetHint();
     });
+    connect(game, &GameModel::shown, this, [this, game] { followBoard(game); });
+}
+
+// Typing, notes, Undo, Redo, Help, Check and Solution all show a board: the panel keeps a step
+// that still stands on it and lets anything else go.
+void StepCommands::followBoard(const GameModel *game)
+{
+    if (hint.game != game || sameDigitsAndNotes(game->state(), hint.foundOn))
+        return;
+    if (!hint.step || !stepStillStands(*hint.step, hint.foundOn, game->state()))
+        forgetHint();
 }
 
 void StepCommands::forgetHint()
@@ -237,12 +254,6 @@ void StepCommands::forgetHint()
     hint = Hint();
     marks->clear();
     explanationPanel->clearExplanation();
-}
-
-bool StepCommands::hintFits(const GameModel *game, const int16_t digits[81]) const
-{
-    return hint.game == game && !hint.steps.empty() &&
-           std::equal(hint.digits.begin(), hint.digits.end(), digits);
 }
 
 // At the first press where to look and what kind of step, at the second the technique with
@@ -272,7 +283,15 @@ void StepCommands::RatePuzzle1Click()
     if (!readActiveBoard(board))
         return;
     const logic::Scale scale = TechniqueScale::chosen();
-    explain(board.cells, ratingText(ratePuzzle(board.givens, scale), scale), {}, {});
+    // The rating speaks of the givens, which no move changes.
+    hint = Hint();
+    int16_t givens[81] = {};
+    for (int index = 0; index < 81; ++index) {
+        const GameState::Cell &cell = board.game->state().cells[index];
+        if (cell.kind == GameState::CellKind::Given)
+            givens[index] = cell.digit;
+    }
+    explain(board.cells, ratingText(ratePuzzle(givens, scale), scale), {}, {});
 }
 
 QString StepCommands::ratingText(const PuzzleRating &rating, logic::Scale scale)
@@ -300,7 +319,7 @@ QString StepCommands::ratingText(const PuzzleRating &rating, logic::Scale scale)
     return tr("Logic alone does not solve this puzzle, so it has no rating.");
 }
 
-// The status bar holds the whole text on one line, for the screen reader; the panel shows it
+// The status bar holds one line, cut at a word when it is too long; the panel shows the text
 // in full, one step a line.
 void StepCommands::explain(const QList<DigitCell *> &board, const QString &text,
                            const QList<int> &pattern, const QList<int> &targets,
@@ -308,22 +327,62 @@ void StepCommands::explain(const QList<DigitCell *> &board, const QString &text,
 {
     marks->clear();
     explanationPanel->showExplanation(text);
-    frame->setStatusText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    frame->setStatusText(statusLine(text));
     marks->mark(board, pattern, targets, struckNotes);
 }
 
-QString StepCommands::wrongDigitsText(const QList<int> &cells, const int16_t board[81])
+QString StepCommands::statusLine(const QString &text) const
 {
+    const QString line = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // The bar draws its message from 6 pixels in to 12 before its end, or to the first widget it
+    // keeps on the right: the size grip, the notes mode's sign.
+    const QStatusBar *bar = frame->statusBar();
+    int right = bar->width() - 12;
+    for (const QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->x() > bar->width() / 2)
+            right = std::min(right, child->x());
+    }
+    const int room = right - 6;
+    const QFontMetrics metrics(bar->font());
+    if (metrics.horizontalAdvance(line) <= room)
+        return line;
+    const QString ellipsis = QStringLiteral("\u2026");
+    for (qsizetype end = line.lastIndexOf(QLatin1Char(' ')); end > 0;
+         end = line.lastIndexOf(QLatin1Char(' '), end - 1)) {
+        const QString shown = line.left(end) + ellipsis;
+        if (metrics.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    return ellipsis;
+}
+
+QString StepCommands::wrongDigitsText(const QList<int> &cells, const GameState &state)
+{
+    const auto digitOf = [&state](int cell) { return state.cells[cell].digit; };
     if (cells.size() == 1) {
         return tr("The %1 in %2 is not the solution's digit: take it out before asking for "
                   "the next step.")
-            .arg(board[cells.front()])
+            .arg(digitOf(cells.front()))
             .arg(cellName(cells.front()));
     }
     QStringList digits;
     for (int cell : cells)
-        digits << tr("the %1 in %2").arg(board[cell]).arg(cellName(cell));
+        digits << tr("the %1 in %2").arg(digitOf(cell)).arg(cellName(cell));
     return tr("These digits are not the solution's: %1. Take them out before asking for the "
               "next step.")
+        .arg(digits.join(QStringLiteral("; ")));
+}
+
+QString StepCommands::missingNotesText(const std::vector<logic::Placement> &notes)
+{
+    if (notes.size() == 1) {
+        return tr("Your notes rule out the %1 in %2, but the solution needs it there.")
+            .arg(notes.front().digit)
+            .arg(cellName(notes.front().cell));
+    }
+    QStringList digits;
+    for (const logic::Placement &note : notes)
+        digits << tr("the %1 in %2").arg(note.digit).arg(cellName(note.cell));
+    return tr("Your notes rule out digits the solution needs: %1.")
         .arg(digits.join(QStringLiteral("; ")));
 }

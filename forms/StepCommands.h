@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class DigitCell;
 class ExplanationPanel;
@@ -20,13 +21,14 @@ class StepMarks;
 struct PuzzleRating;
 class TSudokuMain;
 
-// The commands that reason about the active game: explain the next step from the digits on
-// its board, a little more at each press (where to look, then the technique and its pattern,
-// then the whole reasoning), apply it, and rate the puzzle by the hardest technique it needs,
-// with the classic techniques or, when the player chooses, the extended ones too.
-// The explanation shows in the status bar, where screen readers hear it, and in full in the
-// frame's explanation panel; the cells it speaks of are marked on the board. Starting another
-// game or going to another window clears the panel.
+// The commands that reason about the active game: explain the next step from the digits and
+// the notes on its board, a little more at each press (where to look, then the technique and its
+// pattern, then the whole reasoning), apply it, and rate the puzzle by the hardest technique it
+// needs, with the classic techniques or, when the player chooses, the extended ones too. The
+// explanation shows in the status bar, where screen readers hear it, and in full in the frame's
+// explanation panel; the cells it speaks of are marked on the board. A step stays explained while
+// the candidates only lose digits and the step is not made; any other change of the board or the
+// notes, another game or another window clears the panel.
 class StepCommands : public QObject
 {
     Q_OBJECT
@@ -46,12 +48,12 @@ public:
     QAction *ExtendedTechniques1;
 
 private:
-    // The steps found for one board, and how much of the current one has been shown.
+    // What the panel says of one game's board: the step found on it and how much of it has
+    // been shown, or, without a step, why there is none or what Apply Step did.
     struct Hint {
         QPointer<GameModel> game;
-        std::array<int16_t, 81> digits{};
-        std::vector<logic::Step> steps;
-        size_t current = 0;
+        GameState foundOn;
+        std::optional<logic::Step> step;
         int pressed = 0;
     };
 
@@ -59,21 +61,22 @@ private:
     void ApplyStep1Click();
     void RatePuzzle1Click();
 
-    bool findHint(GameModel *game, const QList<DigitCell *> &cells, const int16_t givens[81],
-                  const int16_t digits[81]);
-    // What to say when the board has no next step: a wrong digit, a full board, a puzzle
-    // without one solution, or no step that logic finds.
-    void explainVerdict(const QList<DigitCell *> &cells, const int16_t digits[81],
+    bool findHint(GameModel *game, const QList<DigitCell *> &cells);
+    // What to say when the board has no next step: a wrong digit, a note the solution needs
+    // taken out, a full board, a puzzle without one solution, or no step that logic finds.
+    void explainVerdict(const QList<DigitCell *> &cells, const GameState &state,
                         const NextStep &next);
     void switchBetweenGameAndPanel();
     void watchGame(GameModel *game);
+    void followBoard(const GameModel *game);
     void forgetHint();
-    bool hintFits(const GameModel *game, const int16_t digits[81]) const;
     QString hintText(const logic::Step &step, int pressed) const;
+    QString statusLine(const QString &text) const;
 
     void explain(const QList<DigitCell *> &board, const QString &text, const QList<int> &pattern,
                  const QList<int> &targets, const QHash<int, uint16_t> &struckNotes = {});
-    static QString wrongDigitsText(const QList<int> &cells, const int16_t board[81]);
+    static QString wrongDigitsText(const QList<int> &cells, const GameState &state);
+    static QString missingNotesText(const std::vector<logic::Placement> &notes);
     static QString ratingText(const PuzzleRating &rating, logic::Scale scale);
 
     TSudokuMain *frame;

@@ -181,8 +181,8 @@ Outcome typeDigit(const GameState &current, int cell, int16_t typed, bool emptie
     // A cell filled on the board takes a digit untested, and without a word.
     const bool tested = accepted && puzzle.board[cell] == 0;
     if (tested)
-        accepted = puzzle.IsAllowed(static_cast<int16_t>(cell / 9), static_cast<int16_t>(cell % 9),
-                                    typed);
+        accepted =
+            puzzle.IsAllowed(static_cast<int16_t>(cell / 9), static_cast<int16_t>(cell % 9), typed);
     outcome.verdict = !accepted ? Verdict::NotValid : tested ? Verdict::Accepted : Verdict::None;
     // Emptying the cell is a move, with the refusal's message all the same.
     if (!accepted && !emptied)
@@ -220,8 +220,7 @@ GameState clearNotes(const GameState &current)
     return state;
 }
 
-GameState applyStep(const GameState &current, const logic::Step &step,
-                    bool notesFollowPlacements)
+GameState applyStep(const GameState &current, const logic::Step &step, bool notesFollowPlacements)
 {
     GameState state = current;
     for (const logic::Placement &placement : step.placements) {
@@ -231,8 +230,19 @@ GameState applyStep(const GameState &current, const logic::Step &step,
         if (notesFollowPlacements)
             state.clearNotesAround(placement.cell, placement.digit);
     }
-    for (const logic::Elimination &elimination : step.eliminations)
-        state.cells[elimination.cell].notes &= static_cast<uint16_t>(~bitOf(elimination.digit));
+    // A cell without notes shows no candidate to take out: it gets the candidates it stands
+    // for first (every empty cell, on a board without notes), so that the step is seen done.
+    const bool boardHasNotes =
+        std::any_of(state.cells.begin(), state.cells.end(),
+                    [](const GameState::Cell &cell) { return cell.notes != 0; });
+    if (!step.eliminations.empty() && !boardHasNotes)
+        state = fillInCandidates(state);
+    for (const logic::Elimination &elimination : step.eliminations) {
+        GameState::Cell &cell = state.cells[elimination.cell];
+        if (cell.notes == 0)
+            cell.notes = state.candidatesOf(elimination.cell);
+        cell.notes &= static_cast<uint16_t>(~bitOf(elimination.digit));
+    }
     return state;
 }
 

@@ -69,8 +69,8 @@ GameState fillInCandidates(const GameState &current);
 GameState clearNotes(const GameState &current);
 
 // A step of the logic written into the board: its placements as revealed digits, its
-// eliminations out of the notes.
-GameState applyStep(const GameState &current, const logic::Step &step,
-                    bool notesFollowPlacements);
+// eliminations out of the notes. A cell the step takes candidates out of gets its candidates as
+// notes first when it has none; on a board without notes, every empty cell does.
+GameState applyStep(const GameState &current, const logic::Step &step, bool notesFollowPlacements);
 
 } // namespace PlayRules

@@ -963,6 +963,14 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <source>This puzzle rates %1 with the extended techniques; its hardest technique is %2.</source>
         <translation>Dieses Rätsel hat mit den erweiterten Techniken die Bewertung %1; seine schwierigste Technik ist %2.</translation>
     </message>
+    <message>
+        <source>Your notes rule out the %1 in %2, but the solution needs it there.</source>
+        <translation>Ihre Notizen schließen die %1 in %2 aus, aber die Lösung braucht sie dort.</translation>
+    </message>
+    <message>
+        <source>Your notes rule out digits the solution needs: %1.</source>
+        <translation>Ihre Notizen schließen Ziffern aus, die die Lösung braucht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

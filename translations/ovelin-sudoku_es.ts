@@ -963,6 +963,14 @@ incorrecta.
         <source>This puzzle rates %1 with the extended techniques; its hardest technique is %2.</source>
         <translation>Este sudoku tiene una dificultad de %1 con las técnicas ampliadas; su técnica más difícil es %2.</translation>
     </message>
+    <message>
+        <source>Your notes rule out the %1 in %2, but the solution needs it there.</source>
+        <translation>Tus notas descartan el %1 de %2, pero la solución lo necesita ahí.</translation>
+    </message>
+    <message>
+        <source>Your notes rule out digits the solution needs: %1.</source>
+        <translation>Tus notas descartan cifras que la solución necesita: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

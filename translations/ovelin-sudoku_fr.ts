@@ -962,6 +962,14 @@ commande incorrecte.
         <source>This puzzle rates %1 with the extended techniques; its hardest technique is %2.</source>
         <translation>Cette grille est notée %1 avec les techniques étendues&#xa0;; sa technique la plus difficile est %2.</translation>
     </message>
+    <message>
+        <source>Your notes rule out the %1 in %2, but the solution needs it there.</source>
+        <translation>Vos notes excluent le %1 de %2, mais la solution en a besoin à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Your notes rule out digits the solution needs: %1.</source>
+        <translation>Vos notes excluent des chiffres dont la solution a besoin&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StepExplanation</name>

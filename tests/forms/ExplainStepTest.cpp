@@ -1,15 +1,18 @@
 #include "AccessibilityEventLog.h"
 #include "ExplanationPanel.h"
 #include "FrameFixture.h"
+#include "NextStep.h"
 #include "RemoveTranslations.h"
 #include "SameDigitHighlight.h"
 #include "StepCommands.h"
 #include "StepMarks.h"
 #include "Translations.h"
 #include "logic/Logic.h"
+#include "solver/SolutionCount.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -43,6 +46,16 @@ const char XCycleNinth[] =
 // hardest step it needs on the extended scale; the classic scale needs a chain at 7.2 instead.
 const char WXYZWingHardest[] =
     "007000500000080000900070001025108930003000600009000200000503000700000006010207040";
+
+std::array<int16_t, 81> solutionOf(const char *puzzle)
+{
+    std::array<int16_t, 81> givens{};
+    for (int index = 0; index < 81; ++index)
+        givens[index] = static_cast<int16_t>(puzzle[index] - '0');
+    std::array<int16_t, 81> solution{};
+    EXPECT_EQ(countSolutionsOf(givens.data(), solution.data()), 1);
+    return solution;
+}
 
 QString accessibleDescription(QObject *object)
 {
@@ -281,6 +294,14 @@ TEST_F(ExplainStepTest, AChainIsToldLinkByLinkInThePanel)
     for (const QString &line : lines.mid(1, lines.size() - 2))
         EXPECT_TRUE(linkWithReason.match(line).hasMatch()) << line.toStdString();
     EXPECT_TRUE(lines.last().endsWith(QLatin1Char('.'))) << lines.last().toStdString();
+
+    // Too long for the status bar, the chain is cut there after a whole word.
+    const QString whole = panel()->explanation().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString status = SudokuMain->statusText();
+    ASSERT_TRUE(status.endsWith(QChar(0x2026))) << status.toStdString();
+    const QString kept = status.chopped(1);
+    EXPECT_TRUE(whole.startsWith(kept)) << status.toStdString();
+    EXPECT_EQ(whole.at(kept.size()), QLatin1Char(' ')) << status.toStdString();
 }
 
 TEST_F(ExplainStepTest, ThePanelIsClearedByANewGameAndKeepsTheMarksWhenClicked)
@@ -306,6 +327,102 @@ TEST_F(ExplainStepTest, ThePanelIsClearedByANewGameAndKeepsTheMarksWhenClicked)
         SudokuMain->Undo1->trigger();
         EXPECT_EQ(panel()->explanation(), "");
     }
+}
+
+// The player's evening: a pasted puzzle, every candidate noted, two steps applied and a digit
+// typed; the next step speaks only of notes still on screen and is not one already made.
+TEST_F(ExplainStepTest, TheStepFollowsTheNotesOnScreen)
+{
+    QApplication::clipboard()->setText(QString::fromLatin1(PointingFirst));
+    SudokuMain->PastePuzzle1->trigger();
+    chooseFromGameMenu("FillInCandidates1");
+    const uint16_t seven = 1 << 6;
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(panel()->explanation().startsWith(QStringLiteral("Applied: In box 3 the 7")))
+        << panel()->explanation().toStdString();
+    EXPECT_FALSE(cellAt(9)->notes() & seven);
+    EXPECT_FALSE(cellAt(11)->notes() & seven);
+    pressOnFrame(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cellAt(2)->text(), "7");
+    const int lastCell = 80;
+    ASSERT_EQ(cellAt(lastCell)->text(), "");
+    typeInto(cellAt(lastCell), static_cast<char>('0' + solutionOf(PointingFirst)[lastCell]));
+
+    explainInFull();
+    const QString explanation = panel()->explanation();
+    EXPECT_FALSE(explanation.startsWith(QStringLiteral("Pointing: In box 3 the 7")))
+        << explanation.toStdString();
+    const QList<int> targets = markedCells(StepMarks::TargetGround);
+    ASSERT_FALSE(targets.isEmpty()) << explanation.toStdString();
+    for (int index : targets) {
+        const DigitCell *target = cellAt(index);
+        // A placement goes into an empty cell; an elimination strikes notes that are shown.
+        EXPECT_EQ(target->text(), "") << index;
+        EXPECT_EQ(target->struckNotes() & ~target->notes(), 0) << index;
+    }
+    // The same step as the game's own tutor finds in the game the window shows.
+    const NextStep next = findNextStep(firstGame->gameState());
+    ASSERT_EQ(next.verdict, NextStep::Verdict::Step);
+    for (const logic::Elimination &elimination : next.step.eliminations)
+        EXPECT_TRUE(cellAt(elimination.cell)->struckNotes() & (1 << (elimination.digit - 1)));
+    for (const logic::Placement &placement : next.step.placements)
+        EXPECT_TRUE(targets.contains(placement.cell));
+}
+
+// Notes that have lost the solution's digit are named before any step.
+TEST_F(ExplainStepTest, ANoteTheSolutionNeedsIsNamed)
+{
+    enterPuzzle(PointingFirst);
+    chooseFromGameMenu("FillInCandidates1");
+    // Row 5, column 6 holds 2, 5, 6, 7 and 9, and needs the 6.
+    const int needing = 4 * 9 + 5;
+    QTest::keyClick(cellAt(needing), Qt::Key_6, Qt::ControlModifier);
+    ASSERT_EQ(cellAt(needing)->notes(), (1 << 1) | (1 << 4) | (1 << 6) | (1 << 8));
+    explainInFull();
+    EXPECT_EQ(panel()->explanation(),
+              "Your notes rule out the 6 in row 5, column 6, but the solution needs it there.");
+    EXPECT_EQ(allMarkedCells(), QList<int>({needing}));
+}
+
+// The panel keeps a step while it still holds and is not made, and lets it go otherwise.
+TEST_F(ExplainStepTest, ThePanelFollowsUndoRedoAndTyping)
+{
+    enterPuzzle(PointingFirst);
+    explainInFull();
+    const QString pointing = panel()->explanation();
+    ASSERT_TRUE(pointing.startsWith(QStringLiteral("Pointing:"))) << pointing.toStdString();
+
+    chooseFromGameMenu("ApplyStep1");
+    ASSERT_TRUE(panel()->explanation().startsWith(QStringLiteral("Applied:")));
+    SudokuMain->Undo1->trigger();
+    EXPECT_EQ(panel()->explanation(), "");
+    explainInFull();
+    EXPECT_EQ(panel()->explanation(), pointing);
+    // Made again by Redo, the step is gone.
+    SudokuMain->Redo1->trigger();
+    EXPECT_EQ(panel()->explanation(), "");
+    EXPECT_TRUE(allMarkedCells().isEmpty());
+
+    // Found after the pointing, the next step goes when Undo brings the 7s back.
+    explainInFull();
+    const QString next = panel()->explanation();
+    ASSERT_NE(next, "");
+    SudokuMain->Undo1->trigger();
+    EXPECT_EQ(panel()->explanation(), "");
+    SudokuMain->Redo1->trigger();
+    explainInFull();
+    ASSERT_EQ(panel()->explanation(), next);
+
+    // A right digit far from the step leaves it standing; a wrong one makes it void.
+    const int lastCell = 80;
+    const int16_t solution = solutionOf(PointingFirst)[lastCell];
+    typeInto(cellAt(lastCell), static_cast<char>('0' + solution));
+    EXPECT_EQ(panel()->explanation(), next);
+    int16_t wrong = 1;
+    while (wrong == solution || !puzzleOf(firstGame)->IsAllowed(8, 8, wrong))
+        ++wrong;
+    typeInto(cellAt(lastCell), static_cast<char>('0' + wrong));
+    EXPECT_EQ(panel()->explanation(), "");
 }
 
 TEST_F(ExplainStepTest, TheShortcutExplainsTheDigitsThePlayerTyped)
@@ -554,10 +671,12 @@ TEST_F(ExplainStepTest, TheExtendedTechniquesAreChosenInTheGameMenu)
                             "technique is WXYZ-Wing.");
     // The game steps from the digits on the board, which keeps no eliminations: the wing comes
     // later than on the command line's path, but it comes.
-    for (int applied = 0; applied < 80 && !statusText().contains("one more than there are cells");
+    for (int applied = 0;
+         applied < 80 && !panel()->explanation().contains("one more than there are cells");
          ++applied)
         pressOnFrame(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(statusText().startsWith("Applied: The cells")) << statusText().toStdString();
+    EXPECT_TRUE(panel()->explanation().startsWith("Applied: The cells"))
+        << panel()->explanation().toStdString();
 }
 
 // The program as a Spanish-speaking player starts it.
