@@ -459,7 +459,7 @@ struct SpokenCommand {
     const char *name;
     // Gives the command in the first game window, as a player does.
     std::function<void(TSudokuChild *game)> give;
-    // What the player hears, worked out from the game as it stood before the command.
+    // What the player hears, worked out from the game the command left.
     std::function<QString(const TSudokuChild *game)> expected;
 };
 
@@ -520,10 +520,10 @@ TEST_P(SpokenCommandTest, IsHeardOnceSayingWhatItDid)
 {
     const SpokenCommand &c = GetParam();
     firstGame->CongratulationsPause = 0;
-    const QString expected = c.expected(firstGame);
     AccessibilityEventLog log;
     c.give(firstGame);
     QCoreApplication::processEvents();
+    const QString expected = c.expected(firstGame);
     const QStringList spoken = log.appearedOfRole(QAccessible::Notification);
     ASSERT_FALSE(spoken.isEmpty());
     EXPECT_EQ(spoken.last(), expected) << spoken.join('|').toStdString();
@@ -569,7 +569,17 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const TSudokuChild *game) {
                           return QStringLiteral(
                                      "Unique Solution ! Solution shown: %1 cells revealed.")
-                              .arg(countOf(game, GameState::CellKind::Open));
+                              .arg(countOf(game, GameState::CellKind::Revealed));
+                      }},
+        SpokenCommand{"New", [](TSudokuChild *game) { SpokenCommandTest::click(game->NewButton); },
+                      [](const TSudokuChild *game) {
+                          return QStringLiteral("New game, Easy: %1 givens")
+                              .arg(countOf(game, GameState::CellKind::Given));
+                      }},
+        SpokenCommand{"Erase",
+                      [](TSudokuChild *game) { SpokenCommandTest::click(game->EraseButton); },
+                      [](const TSudokuChild *) {
+                          return QStringLiteral("Board erased: type a puzzle, then Enter");
                       }},
         SpokenCommand{
             "HighlightSwitchedOff",
@@ -580,6 +590,18 @@ INSTANTIATE_TEST_SUITE_P(
                 highlight->trigger();
             },
             [](const TSudokuChild *) { return QStringLiteral("Highlight Same Digits: off"); }}));
+
+// New rewrites every cell; the cells stay silent, so that a screen reader hears the one
+// message that says what New did.
+TEST_F(AccessibilityTest, ANewGameRaisesNoCellEvents)
+{
+    AccessibilityEventLog log;
+    click(firstGame->NewButton);
+    QCoreApplication::processEvents();
+    for (int index = 0; index < 81; ++index)
+        EXPECT_FALSE(log.sources().contains(cellAt(index))) << index;
+    EXPECT_FALSE(log.sources().isEmpty());
+}
 
 // A move tells a screen reader of the cell it changed and of no other, or a reader would
 // drop the flood of events, and with them what it should say.
