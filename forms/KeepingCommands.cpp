@@ -32,6 +32,7 @@ KeepingCommands::KeepingCommands(TSudokuMain *frame, QMenu *gameMenu)
     highlightOption->setCheckable(true);
     highlightOption->setChecked(highlight->isOn());
     connect(highlightOption, &QAction::toggled, highlight, &SameDigitHighlight::setOn);
+    frame->announceSwitch(highlightOption);
 
     gameMenu->addSeparator();
     gameMenu->addAction(highlightOption);

@@ -45,6 +45,7 @@ NoteCommands::NoteCommands(TSudokuMain *frame, QMenu *gameMenu)
         NotesFollowPlacements = on;
         QSettings().setValue(FollowPlacementsKey, on);
     });
+    frame->announceSwitch(followPlacements);
 
     notesSign->setObjectName(QStringLiteral("NotesModeSign"));
     notesSign->setAccessibleName(tr("Notes mode"));

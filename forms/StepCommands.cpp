@@ -79,6 +79,7 @@ StepCommands::StepCommands(TSudokuMain *frame)
         TechniqueScale::choose(on ? logic::Scale::Extended : logic::Scale::Classic);
         forgetHint();
     });
+    frame->announceSwitch(ExtendedTechniques1);
     ApplyStep1->setObjectName(QStringLiteral("ApplyStep1"));
     ApplyStep1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     connect(ApplyStep1, &QAction::triggered, this, guarded(this, &StepCommands::ApplyStep1Click));

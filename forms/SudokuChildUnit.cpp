@@ -8,12 +8,14 @@
 #include "GameStep.h"
 #include "GameTable.h"
 #include "PlayRules.h"
+#include "TimeInWords.h"
 #include "engine/Sudokuclassunit.h"
 #include "platform/BevelPanelAccessible.h"
 #include "platform/CellGridNavigator.h"
 #include "platform/FocusCue.h"
 #include "platform/FormScrollArea.h"
 #include "platform/Guarded.h"
+#include "platform/HeldCellEvents.h"
 #include "platform/Hint.h"
 #include "platform/MessageNotification.h"
 
@@ -49,6 +51,14 @@ int noteDigit(const QKeyEvent *event)
     if (modifiers == Qt::ControlModifier || (modifiers == Qt::NoModifier && NotesMode))
         return key - Qt::Key_0;
     return 0;
+}
+
+int givensOf(const GameState &state)
+{
+    return int(
+        std::count_if(state.cells.begin(), state.cells.end(), [](const GameState::Cell &cell) {
+            return cell.kind == GameState::CellKind::Given;
+        }));
 }
 
 } // namespace
@@ -101,6 +111,7 @@ void TSudokuChild::replaceGame(const GameState &state, const QString &commandNam
     GameState shown = state;
     shown.level = game->state().level;
     game->replaceGame(shown, commandName);
+    changeNotification->announce(tr("%1: a saved game").arg(commandName));
 }
 
 void TSudokuChild::playPuzzle(const GameState::Grid &givens, const GameState::Grid &solution,
@@ -110,6 +121,8 @@ void TSudokuChild::playPuzzle(const GameState::Grid &givens, const GameState::Gr
     // The player's own puzzle was made at no level of ours.
     state.dealtLevel.reset();
     game->replaceGame(state, commandName);
+    changeNotification->announce(
+        tr("%1: a puzzle with %n givens", nullptr, givensOf(state)).arg(commandName));
 }
 
 void TSudokuChild::playDealtPuzzle(const RatedPuzzle &puzzle, DifficultyBand band,
@@ -120,6 +133,8 @@ void TSudokuChild::playDealtPuzzle(const RatedPuzzle &puzzle, DifficultyBand ban
     state.dealtLevel.reset();
     state.dealtBand = band;
     game->replaceGame(state, commandName);
+    changeNotification->announce(tr("New game, %1: %n givens", nullptr, givensOf(state))
+                                     .arg(DifficultyBands::displayName(band)));
 }
 
 void TSudokuChild::NewButtonClick()
@@ -131,6 +146,8 @@ void TSudokuChild::NewButtonClick()
     NewButton->setCursor(Qt::PointingHandCursor);
     emit statusMessage(QString());
     game->replaceGame(state, tr("New"));
+    changeNotification->announce(tr("New game, %1: %n givens", nullptr, givensOf(state))
+                                     .arg(LevelNames::displayName(state.level)));
 }
 
 void TSudokuChild::HelpButtonClick()
@@ -138,7 +155,15 @@ void TSudokuChild::HelpButtonClick()
     FindActiveGame();
     const PlayRules::Outcome help = PlayRules::help(game->state(), NotesFollowPlacements);
     game->makeMove(help.state, tr("Help"));
-    changeNotification->announce(tr("Help revealed %n cells", nullptr, help.revealedCells));
+    const auto count = int(help.revealedCells.size());
+    if (count == 0)
+        changeNotification->announce(tr("Help: no cell left to reveal"));
+    else if (count > MaxNamedCells)
+        changeNotification->announce(tr("Help revealed %n cells", nullptr, count));
+    else
+        changeNotification->announce(tr("Help: %1")
+                                         .arg(digitChanges(QList<int>(help.revealedCells.begin(),
+                                                                      help.revealedCells.end()))));
 }
 
 void TSudokuChild::PossButtonClick()
@@ -154,11 +179,23 @@ void TSudokuChild::CheckButtonClick()
     const PlayRules::Outcome check = PlayRules::check(game->state());
     if (check.verdict != PlayRules::Verdict::Congratulations) {
         game->makeMove(check.state, tr("Check"));
+        // English has no catalogue to give the singular of a count.
+        const QString confirmed = check.confirmedDigits == 1
+                                      ? tr("1 digit confirmed")
+                                      : tr("%n digits confirmed", nullptr, check.confirmedDigits);
+        changeNotification->announce(
+            tr("Check: %1, %2.")
+                .arg(confirmed, tr("%n of yours not confirmed", nullptr, check.unconfirmedDigits)));
         return;
     }
     playFanfare();
     showVerdict(check.verdict);
     game->makeMove(check.state, tr("Check"));
+    const GameState &won = game->state();
+    emit spokenMessage(
+        tr("%1 Time played: %2")
+            .arg(verdictText(check.verdict),
+                 timeInWords(won.clockHours, won.clockMinutes, won.shownClockSeconds())));
     emit holdStillRequested(CongratulationsPause);
 }
 
@@ -168,12 +205,19 @@ void TSudokuChild::SolutionButtonClick()
     const PlayRules::Outcome solution = PlayRules::solution(game->state());
     showVerdict(solution.verdict);
     game->makeMove(solution.state, tr("Solution"));
+    // The verdict and what the board now shows, heard as one.
+    const auto revealed = int(solution.revealedCells.size());
+    emit spokenMessage(tr("%1 %2").arg(
+        verdictText(solution.verdict),
+        revealed == 1 ? tr("Solution shown: 1 cell revealed.")
+                      : tr("Solution shown: %n cells revealed.", nullptr, revealed)));
 }
 
 void TSudokuChild::EraseButtonClick()
 {
     FindActiveGame();
     game->replaceGame(PlayRules::erase(game->state()), tr("Erase"));
+    changeNotification->announce(tr("Board erased: type a puzzle, then Enter"));
 }
 
 void TSudokuChild::InputButtonClick()
@@ -206,38 +250,36 @@ void TSudokuChild::MemoijChange(DigitCell *sender)
         showState();
 }
 
-// The messages are the window's: the rules only say which.
+// The messages are the window's: the rules only say which. None leaves the previous message.
 void TSudokuChild::showVerdict(PlayRules::Verdict verdict)
+{
+    if (verdict != PlayRules::Verdict::None)
+        emit statusMessage(verdictText(verdict));
+}
+
+QString TSudokuChild::verdictText(PlayRules::Verdict verdict) const
 {
     using PlayRules::Verdict;
     switch (verdict) {
     case Verdict::None:
-        return;
     case Verdict::Accepted:
-        emit statusMessage(QString());
-        return;
+        return QString();
     case Verdict::NotValid:
-        emit statusMessage(tr("Not valid !"));
-        return;
+        return tr("Not valid !");
     case Verdict::Congratulations:
-        emit statusMessage(tr("Congratulations !"));
-        return;
+        return tr("Congratulations !");
     case Verdict::NoSolution:
-        emit statusMessage(tr("There's no solution !"));
-        return;
+        return tr("There's no solution !");
     case Verdict::UniqueSolution:
-        emit statusMessage(tr("Unique Solution !"));
-        return;
+        return tr("Unique Solution !");
     case Verdict::ManySolutions:
-        emit statusMessage(tr("One of many solutions !"));
-        return;
+        return tr("One of many solutions !");
     case Verdict::BoardOk:
-        emit statusMessage(tr("Board OK !"));
-        return;
+        return tr("Board OK !");
     case Verdict::BoardNotValid:
-        emit statusMessage(tr("Board not valid !"));
-        return;
+        return tr("Board not valid !");
     }
+    return QString();
 }
 
 void TSudokuChild::toggleNote(int cell, int digit)
@@ -251,31 +293,50 @@ void TSudokuChild::toggleNote(int cell, int digit)
                                        : tr("Note %1 removed").arg(digit));
 }
 
-// "Undo: row 3, column 7 is empty again"; a step that changed many cells is counted.
+// "row 3, column 7 shows 5; row 4, column 1 is empty again", as the cells stand now.
+QString TSudokuChild::digitChanges(const QList<int> &cells) const
+{
+    QStringList changes;
+    for (int cell : cells) {
+        const int digit = game->state().cells[cell].digit;
+        changes << (digit != 0 ? tr("%1 shows %2").arg(cellName(cell)).arg(digit)
+                               : tr("%1 is empty again").arg(cellName(cell)));
+    }
+    return changes.join(QStringLiteral("; "));
+}
+
+QString TSudokuChild::noteChanges(const QList<int> &cells) const
+{
+    QStringList changes;
+    for (int cell : cells) {
+        QStringList notes;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (game->state().cells[cell].notes >> (digit - 1) & 1)
+                notes << QString::number(digit);
+        }
+        changes << (notes.isEmpty()
+                        ? tr("%1 has no notes").arg(cellName(cell))
+                        : tr("%1 has notes %2").arg(cellName(cell), notes.join(QLatin1Char(' '))));
+    }
+    return changes.join(QStringLiteral("; "));
+}
+
+// "Undo: row 3, column 7 is empty again". The digits and the notes are told apart: a digit
+// typed with notes following it changes the notes of its peers too, and the player asked
+// about the digit. Many cells are counted, never listed.
 void TSudokuChild::announceWalk(GameModel::Walk walk, const QString &step,
                                 const QList<int> &digitCells, const QList<int> &noteCells)
 {
-    QStringList changes;
-    for (int cell : digitCells + noteCells) {
-        const GameState::Cell &now = game->state().cells[cell];
-        const QString place = cellName(cell);
-        QStringList notes;
-        for (int digit = 1; digit <= 9; ++digit) {
-            if (now.notes >> (digit - 1) & 1)
-                notes << QString::number(digit);
-        }
-        if (digitCells.contains(cell))
-            changes << (now.digit != 0 ? tr("%1 shows %2").arg(place).arg(now.digit)
-                                       : tr("%1 is empty again").arg(place));
-        else
-            changes << (notes.isEmpty()
-                            ? tr("%1 has no notes").arg(place)
-                            : tr("%1 has notes %2").arg(place, notes.join(QLatin1Char(' '))));
-    }
-    const int count = int(changes.size());
-    const QString what = count > 3   ? tr("%n cells changed", nullptr, count)
-                         : count > 0 ? changes.join(QStringLiteral("; "))
-                                     : step;
+    QStringList parts;
+    if (digitCells.size() > MaxNamedCells)
+        parts << tr("%n cells changed", nullptr, int(digitCells.size()));
+    else if (!digitCells.isEmpty())
+        parts << digitChanges(digitCells);
+    if (noteCells.size() > MaxNamedCells)
+        parts << tr("notes changed in %n cells", nullptr, int(noteCells.size()));
+    else if (!noteCells.isEmpty())
+        parts << noteChanges(noteCells);
+    const QString what = parts.isEmpty() ? step : parts.join(QStringLiteral("; "));
     changeNotification->announce(walk == GameModel::Walk::Undo ? tr("Undo: %1").arg(what)
                                                                : tr("Redo: %1").arg(what));
 }
@@ -294,6 +355,8 @@ void TSudokuChild::clearNotes()
 // decides itself what its cells show.
 void TSudokuChild::showCells(const Cells &cells)
 {
+    // The command that changed the board says what it did, once.
+    const HeldCellEvents held;
     CellEventsEnabled = false;
     for (int index = 0; index < 81; ++index)
         showCell(designedCell(index / 9, index % 9), cells[index]);
@@ -376,15 +439,39 @@ bool TSudokuChild::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const int digit = noteDigit(static_cast<QKeyEvent *>(event));
-        auto *cell = qobject_cast<DigitCell *>(watched);
-        if (digit != 0 && cell && !cell->isReadOnly()) {
-            toggleNote(cell->row() * 9 + cell->column(), digit);
+    auto *cell = qobject_cast<DigitCell *>(watched);
+    if (cell && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int index = cell->row() * 9 + cell->column();
+        const int digit = noteDigit(key);
+        if (digit != 0 && !cell->isReadOnly()) {
+            toggleNote(index, digit);
+            return true;
+        }
+        // A read-only cell takes no digit, and a screen reader would echo the key as if it had.
+        if (cell->isReadOnly() && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9) {
+            announceFixedCell(index);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TSudokuChild::announceFixedCell(int cell)
+{
+    switch (game->state().cells[cell].kind) {
+    case GameState::CellKind::Given:
+        changeNotification->announce(tr("%1 is a given").arg(cellName(cell)));
+        return;
+    case GameState::CellKind::Revealed:
+        changeNotification->announce(tr("%1 was revealed").arg(cellName(cell)));
+        return;
+    case GameState::CellKind::Confirmed:
+        changeNotification->announce(tr("%1 is confirmed").arg(cellName(cell)));
+        return;
+    case GameState::CellKind::Open:
+        return;
+    }
 }
 
 // Plays on its own while the program goes on; a machine without sound stays silent.

@@ -69,6 +69,8 @@ signals:
     void fanfareRequested();
     // A command's message for the player, replacing the previous one.
     void statusMessage(const QString &text);
+    // What a screen reader is to say of the command in place of its status message.
+    void spokenMessage(const QString &text);
     // The program is to answer no input for so long, while the screen still repaints.
     void holdStillRequested(int milliseconds);
     // The board, the buttons or the clock's state have changed: a digit accepted or removed,
@@ -93,8 +95,10 @@ private:
     using Cells = std::array<GameState::Cell, 81>;
 
     void MemoijChange(DigitCell *sender);
+    void announceFixedCell(int cell);
 
     void showVerdict(PlayRules::Verdict verdict);
+    QString verdictText(PlayRules::Verdict verdict) const;
     void showCells(const Cells &cells);
     void setCommandEnabled(QPushButton *button, bool on);
     void showState();
@@ -111,6 +115,10 @@ private:
     void takeNextSlot();
     DigitCell *designedCell(int row, int col) const;
 
+    // The changed cells a player hears named; more are counted.
+    static constexpr int MaxNamedCells = 3;
+    QString digitChanges(const QList<int> &cells) const;
+    QString noteChanges(const QList<int> &cells) const;
     void announceWalk(GameModel::Walk walk, const QString &step, const QList<int> &digitCells,
                       const QList<int> &noteCells);
 

@@ -11,16 +11,19 @@
 #include "StepCommands.h"
 #include "SudokuAboutUnit.h"
 #include "SudokuChildUnit.h"
+#include "TimeInWords.h"
 #include "platform/Guarded.h"
 #include "platform/HintRouter.h"
 #include "platform/MdiArrange.h"
 #include "platform/MdiClient.h"
 #include "platform/MenuAccessible.h"
+#include "platform/MessageNotification.h"
 #include "platform/NameOnlyIconProvider.h"
 #include "platform/StatusAnnouncement.h"
 
 #include <QClipboard>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -58,6 +61,8 @@ TSudokuChild *TSudokuMain::createGameWindow()
     auto *game = new TSudokuChild(MdiArea);
     connect(game, &TSudokuChild::statusMessage, this, &TSudokuMain::setStatusText);
     connect(game, &TSudokuChild::holdStillRequested, this, &TSudokuMain::holdStill);
+    connect(game, &TSudokuChild::gameChanged, this, &TSudokuMain::followPlayCommands);
+    connect(game, &TSudokuChild::spokenMessage, this, &TSudokuMain::announce);
     undoGroup->addStack(game->history());
     followActiveGame(MdiArea->currentSubWindow());
     emit gameWindowCreated(game);
@@ -202,10 +207,9 @@ void TSudokuMain::addGameCommands()
     connect(sayTime, &QAction::triggered, this, [this] {
         if (TSudokuChild *game = activeGame()) {
             const GameState &state = game->gameState();
-            setStatusText(tr("Time played: %1:%2:%3")
-                              .arg(clockFieldText(state.clockHours),
-                                   clockFieldText(state.clockMinutes),
-                                   clockFieldText(state.shownClockSeconds())));
+            setStatusText(tr("Time played: %1")
+                              .arg(timeInWords(state.clockHours, state.clockMinutes,
+                                               state.shownClockSeconds())));
         }
     });
     CopyPuzzle1 = new QAction(tr("&Copy Puzzle"), this);
@@ -217,7 +221,63 @@ void TSudokuMain::addGameCommands()
     Game1->addSeparator();
     Game1->addActions({CopyPuzzle1, PastePuzzle1});
     SudokuMainMenu->insertMenu(Window1->menuAction(), Game1);
+    addPlayCommands();
     followActiveGame(nullptr);
+}
+
+// From the middle of the board the buttons are many Tab presses away. Plain letters and
+// digits belong to the cells, and Ctrl with a letter to their line editing: function keys.
+void TSudokuMain::addPlayCommands()
+{
+    GameHelp1 = new QAction(tr("Help: &Get Extra Numbers"), this);
+    GameHelp1->setShortcut(QKeySequence(Qt::Key_F2));
+    GamePossibilities1 = new QAction(tr("Poss&ibilities"), this);
+    GamePossibilities1->setShortcut(QKeySequence(Qt::Key_F3));
+    GameCheck1 = new QAction(tr("Chec&k"), this);
+    GameCheck1->setShortcut(QKeySequence(Qt::Key_F4));
+    GameSolution1 = new QAction(tr("Sho&w Solution"), this);
+    GameSolution1->setShortcut(QKeySequence(Qt::Key_F5));
+    const QList<std::pair<QAction *, QPushButton *Ui::TSudokuChild::*>> commands = {
+        {GameHelp1, &Ui::TSudokuChild::HelpButton},
+        {GamePossibilities1, &Ui::TSudokuChild::PossButton},
+        {GameCheck1, &Ui::TSudokuChild::CheckButton},
+        {GameSolution1, &Ui::TSudokuChild::SolutionButton},
+    };
+    Game1->addSeparator();
+    for (const auto &[command, button] : commands) {
+        Game1->addAction(command);
+        connect(command, &QAction::triggered, this, [this, button = button] {
+            if (TSudokuChild *game = activeGame())
+                (game->*button)->click();
+        });
+    }
+}
+
+// The play commands are offered as the active game's buttons are.
+void TSudokuMain::followPlayCommands()
+{
+    const TSudokuChild *game = activeGame();
+    const GameState *state = game ? &game->gameState() : nullptr;
+    GameHelp1->setEnabled(state && state->helpEnabled);
+    GamePossibilities1->setEnabled(state && state->possibilitiesEnabled);
+    GameCheck1->setEnabled(state && state->checkEnabled);
+    GameSolution1->setEnabled(state && state->solutionEnabled);
+}
+
+void TSudokuMain::announce(const QString &message)
+{
+    auto *notification =
+        SudokuStatusBar->findChild<MessageNotification *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notification)
+        notification = new MessageNotification(SudokuStatusBar);
+    notification->announce(message);
+}
+
+void TSudokuMain::announceSwitch(QAction *option)
+{
+    connect(option, &QAction::toggled, this, [this, option](bool on) {
+        announce(on ? tr("%1: on").arg(option->iconText()) : tr("%1: off").arg(option->iconText()));
+    });
 }
 
 // Undo and Redo follow the active game window's history; the commands on a game wait for one.
@@ -227,6 +287,7 @@ void TSudokuMain::followActiveGame(QMdiSubWindow *window)
     undoGroup->setActiveStack(game ? game->history() : nullptr);
     for (QAction *command : {OpenGame1, SaveGameAs1, CopyPuzzle1, PastePuzzle1})
         command->setEnabled(game != nullptr);
+    followPlayCommands();
 }
 
 TSudokuChild *TSudokuMain::activeGame() const { return gameOf(MdiArea->currentSubWindow()); }
@@ -257,6 +318,8 @@ void TSudokuMain::SaveGameAs1Click()
     if (const std::optional<QString> error = GameFiles::save(game->gameState(), fileName))
         refuse(tr("Save Game As"),
                tr("\"%1\" cannot be written.\n%2").arg(QDir::toNativeSeparators(fileName), *error));
+    else
+        announce(tr("Saved as %1").arg(QFileInfo(fileName).fileName()));
 }
 
 void TSudokuMain::CopyPuzzle1Click()

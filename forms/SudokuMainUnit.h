@@ -37,6 +37,11 @@ public:
     // The game window the player is in, or none.
     TSudokuChild *activeGame() const;
 
+    // Has screen readers speak the message without touching the status bar.
+    void announce(const QString &message);
+    // A menu switch says its new state when toggled, for a player who does not see its mark.
+    void announceSwitch(QAction *option);
+
     QTimer *Timer1;
 
 signals:
@@ -65,6 +70,8 @@ private:
     void setDesignedLook();
     void connectMenu();
     void addGameCommands();
+    void addPlayCommands();
+    void followPlayCommands();
     void addStepCommands();
     void followActiveGame(QMdiSubWindow *window);
     QString chooseFile(QFileDialog::AcceptMode mode, const QString &caption);
@@ -83,6 +90,11 @@ public:
     QAction *Redo1 = nullptr;
     QAction *CopyPuzzle1 = nullptr;
     QAction *PastePuzzle1 = nullptr;
+    // The play buttons of the active game window, also reached from the Game menu.
+    QAction *GameHelp1 = nullptr;
+    QAction *GamePossibilities1 = nullptr;
+    QAction *GameCheck1 = nullptr;
+    QAction *GameSolution1 = nullptr;
 };
 
 // The program's one frame window.

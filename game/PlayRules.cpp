@@ -50,7 +50,7 @@ Outcome help(const GameState &current, bool notesFollowPlacements)
         if (puzzle.board[index] == 0 || cell.kind != Kind::Open)
             continue;
         cell = {puzzle.board[index], Kind::Revealed, 0, 0};
-        ++outcome.revealedCells;
+        outcome.revealedCells.push_back(index);
         if (notesFollowPlacements)
             state.clearNotesAround(index, puzzle.board[index]);
     }
@@ -82,10 +82,15 @@ Outcome check(const GameState &current)
     for (int index = 0; index < 81; ++index) {
         GameState::Cell &cell = state.cells[index];
         cell.candidates = 0;
-        if (cell.digit == 0 || cell.digit != puzzle.solution[index])
+        if (cell.digit == 0)
             continue;
+        if (cell.digit != puzzle.solution[index]) {
+            ++outcome.unconfirmedDigits;
+            continue;
+        }
         ++correct;
         if (puzzle.board[index] == 0) {
+            ++outcome.confirmedDigits;
             cell.kind = Kind::Confirmed;
             puzzle.board[index] = puzzle.solution[index];
         }
@@ -106,8 +111,10 @@ Outcome solution(const GameState &current)
     Outcome outcome{current};
     GameState &state = outcome.state;
     for (int index = 0; index < 81; ++index) {
-        if (state.puzzle.board[index] == 0)
-            state.cells[index] = {state.puzzle.solution[index], Kind::Revealed, 0, 0};
+        if (state.puzzle.board[index] != 0)
+            continue;
+        state.cells[index] = {state.puzzle.solution[index], Kind::Revealed, 0, 0};
+        outcome.revealedCells.push_back(index);
     }
     outcome.verdict = state.lastSolveCount == 0   ? Verdict::NoSolution
                       : state.lastSolveCount == 1 ? Verdict::UniqueSolution

@@ -3,6 +3,7 @@
 #include "GameState.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace logic {
 struct Step;
@@ -30,8 +31,12 @@ enum class Verdict {
 struct Outcome {
     GameState state;
     Verdict verdict = Verdict::None;
-    // How many cells Help revealed, for a player who does not see the board.
-    int revealedCells = 0;
+    // What the command did to the board, for a player who does not see it: the cells Help or
+    // Solution revealed, and Check's count of the player's digits it confirmed and of those it
+    // did not.
+    std::vector<int> revealedCells;
+    int confirmedDigits = 0;
+    int unconfirmedDigits = 0;
 };
 
 // A fresh game on a puzzle: its givens red and fixed, every other cell open, the clock from

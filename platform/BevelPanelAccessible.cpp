@@ -41,7 +41,9 @@ bool BevelPanelAccessible::isClock() const { return widget()->property(ClockProp
 
 QString BevelPanelAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
+    // A screen reader on the desktop's bridge reads no value of an object without a numeric
+    // one: a clock tells its time as its description, which is read with its name.
+    if (t == QAccessible::Value || (t == QAccessible::Description && isClock()))
         return labelsLeftToRight();
     return QAccessibleWidget::text(t);
 }

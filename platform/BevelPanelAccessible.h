@@ -5,8 +5,8 @@
 class BevelPanel;
 
 // A panel's value is the text of its shown labels read from left to right. A panel made a
-// clock by readAsClock is one object, whose value is the time its labels show ("00:01:23"),
-// without the labels as children of their own.
+// clock by readAsClock is one object, whose value and description are the time its labels
+// show ("00:01:23"), without the labels as children of their own.
 class BevelPanelAccessible : public QAccessibleWidget
 {
 public:

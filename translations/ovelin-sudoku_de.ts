@@ -1365,6 +1365,96 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <source>Redo: %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>%1: a saved game</source>
+        <translation>%1: ein gespeichertes Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a puzzle with %n givens</source>
+        <translation>
+            <numerusform>%1: ein Rätsel mit %n Vorgabe</numerusform>
+            <numerusform>%1: ein Rätsel mit %n Vorgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %1: %n givens</source>
+        <translation>
+            <numerusform>Neues Spiel, %1: %n Vorgabe</numerusform>
+            <numerusform>Neues Spiel, %1: %n Vorgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Help: no cell left to reveal</source>
+        <translation>Hilfe: keine Zelle mehr aufzudecken</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>1 digit confirmed</source>
+        <translation>1 Ziffer bestätigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits confirmed</source>
+        <translation>
+            <numerusform>%n Ziffer bestätigt</numerusform>
+            <numerusform>%n Ziffern bestätigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <translation>Prüfen: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of yours not confirmed</source>
+        <translation>
+            <numerusform>%n Ihrer Ziffern nicht bestätigt</numerusform>
+            <numerusform>%n Ihrer Ziffern nicht bestätigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Time played: %2</source>
+        <translation>%1 Gespielte Zeit: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Solution shown: 1 cell revealed.</source>
+        <translation>Lösung gezeigt: 1 Zelle aufgedeckt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solution shown: %n cells revealed.</source>
+        <translation>
+            <numerusform>Lösung gezeigt: %n Zelle aufgedeckt.</numerusform>
+            <numerusform>Lösung gezeigt: %n Zellen aufgedeckt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board erased: type a puzzle, then Enter</source>
+        <translation>Spielfeld gelöscht: Rätsel eintippen, dann Eingeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>notes changed in %n cells</source>
+        <translation>
+            <numerusform>Notizen in %n Zelle geändert</numerusform>
+            <numerusform>Notizen in %n Zellen geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a given</source>
+        <translation>%1 ist vorgegeben</translation>
+    </message>
+    <message>
+        <source>%1 was revealed</source>
+        <translation>%1 wurde aufgedeckt</translation>
+    </message>
+    <message>
+        <source>%1 is confirmed</source>
+        <translation>%1 ist bestätigt</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -1475,8 +1565,36 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         <translation>Gespielte Zeit</translation>
     </message>
     <message>
-        <source>Time played: %1:%2:%3</source>
-        <translation>Gespielte Zeit: %1:%2:%3</translation>
+        <source>Time played: %1</source>
+        <translation>Gespielte Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Help: &amp;Get Extra Numbers</source>
+        <translation>&amp;Hilfe: zusätzliche Ziffern holen</translation>
+    </message>
+    <message>
+        <source>Poss&amp;ibilities</source>
+        <translation>&amp;Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Solution</source>
+        <translation>Lösung &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: an</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: aus</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1762,42 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
     <message>
         <source>Nested Forcing Chain</source>
         <translation>Verschachtelte erzwingende Kette</translation>
+    </message>
+</context>
+<context>
+    <name>TimeInWords</name>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

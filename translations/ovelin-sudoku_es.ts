@@ -1365,6 +1365,96 @@ incorrecta.
         <source>Redo: %1</source>
         <translation>Rehacer: %1</translation>
     </message>
+    <message>
+        <source>%1: a saved game</source>
+        <translation>%1: una partida guardada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a puzzle with %n givens</source>
+        <translation>
+            <numerusform>%1: un sudoku con %n casilla dada</numerusform>
+            <numerusform>%1: un sudoku con %n casillas dadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %1: %n givens</source>
+        <translation>
+            <numerusform>Nueva partida, %1: %n casilla dada</numerusform>
+            <numerusform>Nueva partida, %1: %n casillas dadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Help: no cell left to reveal</source>
+        <translation>Ayuda: no queda ninguna casilla por revelar</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Ayuda: %1</translation>
+    </message>
+    <message>
+        <source>1 digit confirmed</source>
+        <translation>1 cifra confirmada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits confirmed</source>
+        <translation>
+            <numerusform>%n cifra confirmada</numerusform>
+            <numerusform>%n cifras confirmadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <translation>Comprobar: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of yours not confirmed</source>
+        <translation>
+            <numerusform>%n de las suyas sin confirmar</numerusform>
+            <numerusform>%n de las suyas sin confirmar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Time played: %2</source>
+        <translation>%1 Tiempo jugado: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Solution shown: 1 cell revealed.</source>
+        <translation>Solución mostrada: 1 casilla revelada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solution shown: %n cells revealed.</source>
+        <translation>
+            <numerusform>Solución mostrada: %n casilla revelada.</numerusform>
+            <numerusform>Solución mostrada: %n casillas reveladas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board erased: type a puzzle, then Enter</source>
+        <translation>Tablero borrado: escriba un sudoku y luego Introducir</translation>
+    </message>
+    <message numerus="yes">
+        <source>notes changed in %n cells</source>
+        <translation>
+            <numerusform>notas cambiadas en %n casilla</numerusform>
+            <numerusform>notas cambiadas en %n casillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a given</source>
+        <translation>%1 es una casilla dada</translation>
+    </message>
+    <message>
+        <source>%1 was revealed</source>
+        <translation>%1 fue revelada</translation>
+    </message>
+    <message>
+        <source>%1 is confirmed</source>
+        <translation>%1 está confirmada</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -1475,8 +1565,36 @@ incorrecta.
         <translation>Tiempo jugado</translation>
     </message>
     <message>
-        <source>Time played: %1:%2:%3</source>
-        <translation>Tiempo jugado: %1:%2:%3</translation>
+        <source>Time played: %1</source>
+        <translation>Tiempo jugado: %1</translation>
+    </message>
+    <message>
+        <source>Help: &amp;Get Extra Numbers</source>
+        <translation>Ay&amp;uda: obtener más números</translation>
+    </message>
+    <message>
+        <source>Poss&amp;ibilities</source>
+        <translation>Po&amp;sibilidades</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>Compro&amp;bar</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Solution</source>
+        <translation>Mostrar so&amp;lución</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: desactivado</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardada como %1</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1762,42 @@ incorrecta.
     <message>
         <source>Nested Forcing Chain</source>
         <translation>Cadena forzada anidada</translation>
+    </message>
+</context>
+<context>
+    <name>TimeInWords</name>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1364,6 +1364,96 @@ commande incorrecte.
         <source>Redo: %1</source>
         <translation>Rétablir&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1: a saved game</source>
+        <translation>%1&#xa0;: une partie sauvegardée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a puzzle with %n givens</source>
+        <translation>
+            <numerusform>%1&#xa0;: une grille de %n case donnée</numerusform>
+            <numerusform>%1&#xa0;: une grille de %n cases données</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %1: %n givens</source>
+        <translation>
+            <numerusform>Nouvelle partie, %1&#xa0;: %n case donnée</numerusform>
+            <numerusform>Nouvelle partie, %1&#xa0;: %n cases données</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Help: no cell left to reveal</source>
+        <translation>Aide&#xa0;: plus aucune case à révéler</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Aide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>1 digit confirmed</source>
+        <translation>1 chiffre confirmé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n digits confirmed</source>
+        <translation>
+            <numerusform>%n chiffre confirmé</numerusform>
+            <numerusform>%n chiffres confirmés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check: %1, %2.</source>
+        <translation>Vérifier&#xa0;: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of yours not confirmed</source>
+        <translation>
+            <numerusform>%n des vôtres non confirmé</numerusform>
+            <numerusform>%n des vôtres non confirmés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Time played: %2</source>
+        <translation>%1 Temps de jeu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Solution shown: 1 cell revealed.</source>
+        <translation>Solution affichée&#xa0;: 1 case révélée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solution shown: %n cells revealed.</source>
+        <translation>
+            <numerusform>Solution affichée&#xa0;: %n case révélée.</numerusform>
+            <numerusform>Solution affichée&#xa0;: %n cases révélées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board erased: type a puzzle, then Enter</source>
+        <translation>Grille effacée&#xa0;: saisissez une grille, puis Valider</translation>
+    </message>
+    <message numerus="yes">
+        <source>notes changed in %n cells</source>
+        <translation>
+            <numerusform>notes modifiées dans %n case</numerusform>
+            <numerusform>notes modifiées dans %n cases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is a given</source>
+        <translation>%1 est une case donnée</translation>
+    </message>
+    <message>
+        <source>%1 was revealed</source>
+        <translation>%1 a été révélée</translation>
+    </message>
+    <message>
+        <source>%1 is confirmed</source>
+        <translation>%1 est confirmée</translation>
+    </message>
 </context>
 <context>
     <name>TSudokuMain</name>
@@ -1474,8 +1564,36 @@ commande incorrecte.
         <translation>Temps de jeu</translation>
     </message>
     <message>
-        <source>Time played: %1:%2:%3</source>
-        <translation>Temps de jeu&#xa0;: %1:%2:%3</translation>
+        <source>Time played: %1</source>
+        <translation>Temps de jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Help: &amp;Get Extra Numbers</source>
+        <translation>Aide&#xa0;: obtenir davanta&amp;ge de chiffres</translation>
+    </message>
+    <message>
+        <source>Poss&amp;ibilities</source>
+        <translation>Possi&amp;bilités</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k</source>
+        <translation>Véri&amp;fier</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Solution</source>
+        <translation>Afficher la sol&amp;ution</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1&#xa0;: activé</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1&#xa0;: désactivé</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistrée sous %1</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1761,42 @@ commande incorrecte.
     <message>
         <source>Nested Forcing Chain</source>
         <translation>Chaîne forcée imbriquée</translation>
+    </message>
+</context>
+<context>
+    <name>TimeInWords</name>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

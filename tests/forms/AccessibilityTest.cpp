@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QToolTip>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -176,11 +178,26 @@ TEST_F(AccessibilityTest, ControlsAndMenusGoByTheirCaptions)
               QStringList({"File", "Game", "Window", "Help"}));
     EXPECT_EQ(itemNames(SudokuMain->File1),
               QStringList({"New", "Resume Last Games", "Open Game…", "Save Game As…", "Exit"}));
-    EXPECT_EQ(itemNames(SudokuMain->Game1),
-              QStringList({"Undo", "Redo", "Copy Puzzle", "Paste Puzzle", "New by Difficulty…",
-                           "Explain Next Step", "Apply Step", "Rate Puzzle", "Extended Techniques",
-                           "Explanation Panel", "Notes", "Fill In Candidates", "Clear Notes",
-                           "Remove Notes When Placing", "Highlight Same Digits", "Statistics..."}));
+    EXPECT_EQ(itemNames(SudokuMain->Game1), QStringList({"Undo",
+                                                         "Redo",
+                                                         "Copy Puzzle",
+                                                         "Paste Puzzle",
+                                                         "Help: Get Extra Numbers",
+                                                         "Possibilities",
+                                                         "Check",
+                                                         "Show Solution",
+                                                         "New by Difficulty…",
+                                                         "Explain Next Step",
+                                                         "Apply Step",
+                                                         "Rate Puzzle",
+                                                         "Extended Techniques",
+                                                         "Explanation Panel",
+                                                         "Notes",
+                                                         "Fill In Candidates",
+                                                         "Clear Notes",
+                                                         "Remove Notes When Placing",
+                                                         "Highlight Same Digits",
+                                                         "Statistics..."}));
     EXPECT_EQ(itemNames(SudokuMain->Window1), QStringList({"Tile", "Cascade", "Arrange All"}));
     EXPECT_EQ(itemNames(SudokuMain->Help1), QStringList({"About..."}));
 }
@@ -223,6 +240,9 @@ struct Announcement {
     Command command;
     const char *message;
     bool repeatable;
+    // What a screen reader says: the message, or the message with what the board now shows;
+    // %1 stands for the open cells of the new game.
+    const char *heard;
 };
 
 std::ostream &operator<<(std::ostream &out, const Announcement &a) { return out << a.message; }
@@ -323,14 +343,17 @@ TEST_P(StatusAnnouncementTest, EveryMessageRaisesANameChangeOfTheStatusBar)
 TEST_P(StatusAnnouncementTest, EveryMessageIsSpokenOnceAsANotification)
 {
     const Announcement a = GetParam();
+    QString heard = QString::fromUtf8(a.heard);
+    if (heard.contains(QLatin1String("%1")))
+        heard = heard.arg(openCells(firstGame).size());
     AccessibilityEventLog log;
     give(a.command);
     QCoreApplication::processEvents();
     ASSERT_EQ(statusText(), a.message);
     // Solve follows Enter, whose "Board OK !" comes first.
     ASSERT_FALSE(spoken(log).isEmpty());
-    EXPECT_EQ(spoken(log).last(), a.message);
-    EXPECT_EQ(spoken(log).count(a.message), 1) << spoken(log).join('|').toStdString();
+    EXPECT_EQ(spoken(log).last(), heard);
+    EXPECT_EQ(spoken(log).count(heard), 1) << spoken(log).join('|').toStdString();
 }
 
 // The hints follow the pointer: shown in the status bar, not spoken.
@@ -346,11 +369,14 @@ TEST_F(AccessibilityTest, HintsAreNotSpoken)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, StatusAnnouncementTest,
-    ::testing::Values(Announcement{Command::TypeZero, "Not valid !", true},
-                      Announcement{Command::EnterEmptyBoard, "Board OK !", true},
-                      Announcement{Command::SolveEmptyBoard, "One of many solutions !", true},
-                      Announcement{Command::ShowSolution, "Unique Solution !", true},
-                      Announcement{Command::WinTheGame, "Congratulations !", false}));
+    ::testing::Values(Announcement{Command::TypeZero, "Not valid !", true, "Not valid !"},
+                      Announcement{Command::EnterEmptyBoard, "Board OK !", true, "Board OK !"},
+                      Announcement{Command::SolveEmptyBoard, "One of many solutions !", true,
+                                   "One of many solutions ! Solution shown: 81 cells revealed."},
+                      Announcement{Command::ShowSolution, "Unique Solution !", true,
+                                   "Unique Solution ! Solution shown: %1 cells revealed."},
+                      Announcement{Command::WinTheGame, "Congratulations !", false,
+                                   "Congratulations ! Time played: 0 seconds"}));
 
 namespace {
 
@@ -372,12 +398,209 @@ TEST_F(AccessibilityTest, NotesUndoAndHelpSayWhatTheyChanged)
     QCoreApplication::processEvents();
     click(firstGame->HelpButton);
     QCoreApplication::processEvents();
-    int revealed = 0;
-    for (const GameState::Cell &cell : firstGame->gameState().cells)
-        revealed += cell.kind == GameState::CellKind::Revealed;
+    // Up to three cells are named, more are counted.
+    QStringList revealed;
+    for (int other = 0; other < 81; ++other) {
+        const GameState::Cell &cell = firstGame->gameState().cells[other];
+        if (cell.kind == GameState::CellKind::Revealed)
+            revealed << QStringLiteral("row %1, column %2 shows %3")
+                            .arg(other / 9 + 1)
+                            .arg(other % 9 + 1)
+                            .arg(cell.digit);
+    }
+    ASSERT_FALSE(revealed.isEmpty());
+    const QString help = revealed.size() > 3
+                             ? QStringLiteral("Help revealed %1 cells").arg(revealed.size())
+                             : "Help: " + revealed.join("; ");
     EXPECT_EQ(log.namesAt(QAccessible::ObjectShow, notification),
-              QStringList({"Note 4 added", "Undo: " + place + " is empty again",
-                           QStringLiteral("Help revealed %1 cells").arg(revealed)}));
+              QStringList({"Note 4 added", "Undo: " + place + " is empty again", help}));
+}
+
+// Undo and Redo name the digit they took back or put back; the notes the digit took out of
+// its peers, and the candidates filled into every empty cell, are counted.
+TEST_F(AccessibilityTest, UndoAndRedoNameAFewCellsAndCountMany)
+{
+    auto *notification =
+        firstGame->findChild<MessageNotification *>(QString(), Qt::FindDirectChildrenOnly);
+    const int index = openCells(firstGame).first();
+    const int digit = puzzleOf(firstGame)->solution[index];
+    const QString place = QStringLiteral("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
+    firstGame->fillInCandidates();
+    int filled = 0;
+    int peersWithTheDigit = 0;
+    for (int other = 0; other < 81; ++other) {
+        const GameState::Cell &cell = firstGame->gameState().cells[other];
+        filled += cell.notes != 0;
+        peersWithTheDigit += arePeers(index, other) && (cell.notes >> (digit - 1) & 1);
+    }
+    ASSERT_GT(peersWithTheDigit, 3);
+    typeInto(cellAt(index), static_cast<char>('0' + digit));
+    AccessibilityEventLog log;
+    for (QAction *walk :
+         {SudokuMain->Undo1, SudokuMain->Redo1, SudokuMain->Undo1, SudokuMain->Undo1}) {
+        walk->trigger();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(log.namesAt(QAccessible::ObjectShow, notification),
+              QStringList({QStringLiteral("Undo: %1 is empty again; notes changed in %2 cells")
+                               .arg(place)
+                               .arg(peersWithTheDigit),
+                           QStringLiteral("Redo: %1 shows %2; notes changed in %3 cells")
+                               .arg(place)
+                               .arg(digit)
+                               .arg(peersWithTheDigit),
+                           QStringLiteral("Undo: %1 is empty again; notes changed in %2 cells")
+                               .arg(place)
+                               .arg(peersWithTheDigit),
+                           QStringLiteral("Undo: notes changed in %1 cells").arg(filled)}));
+}
+
+struct SpokenCommand {
+    const char *name;
+    // Gives the command in the first game window, as a player does.
+    std::function<void(TSudokuChild *game)> give;
+    // What the player hears, worked out from the game the command left.
+    std::function<QString(const TSudokuChild *game)> expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const SpokenCommand &c) { return out << c.name; }
+
+// The fixture's helpers, for the commands of the table.
+class SpokenCommandTest : public AccessibilityTest,
+                          public ::testing::WithParamInterface<SpokenCommand>
+{
+public:
+    using FrameFixture::click;
+    using FrameFixture::openCells;
+    using FrameFixture::puzzleOf;
+    using FrameFixture::typeInto;
+};
+
+QString placeOf(int cell)
+{
+    return QStringLiteral("row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+}
+
+int firstOfKind(const TSudokuChild *game, GameState::CellKind kind)
+{
+    const auto &cells = game->gameState().cells;
+    return int(std::find_if(cells.begin(), cells.end(),
+                            [kind](const GameState::Cell &cell) { return cell.kind == kind; }) -
+               cells.begin());
+}
+
+int countOf(const TSudokuChild *game, GameState::CellKind kind)
+{
+    const auto &cells = game->gameState().cells;
+    return int(std::count_if(cells.begin(), cells.end(),
+                             [kind](const GameState::Cell &cell) { return cell.kind == kind; }));
+}
+
+// Two right digits and one wrong one, typed in the first open cells.
+void typeTwoRightOneWrong(TSudokuChild *game)
+{
+    const QList<int> open = SpokenCommandTest::openCells(game);
+    const Sudoku *puzzle = SpokenCommandTest::puzzleOf(game);
+    for (int i = 0; i < 2; ++i)
+        SpokenCommandTest::typeInto(cellAt(game, open[i]),
+                                    static_cast<char>('0' + puzzle->solution[open[i]]));
+    // Of the digits the cell allows, one that is not its solution.
+    const int wrong = open[2];
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (digit - '0' != puzzle->solution[wrong] &&
+            puzzle->IsAllowed(int16_t(wrong / 9), int16_t(wrong % 9), int16_t(digit - '0'))) {
+            SpokenCommandTest::typeInto(cellAt(game, wrong), digit);
+            return;
+        }
+    }
+}
+
+// Each command is heard once, saying what it did, whichever window it speaks through.
+TEST_P(SpokenCommandTest, IsHeardOnceSayingWhatItDid)
+{
+    const SpokenCommand &c = GetParam();
+    firstGame->CongratulationsPause = 0;
+    AccessibilityEventLog log;
+    c.give(firstGame);
+    QCoreApplication::processEvents();
+    const QString expected = c.expected(firstGame);
+    const QStringList spoken = log.appearedOfRole(QAccessible::Notification);
+    ASSERT_FALSE(spoken.isEmpty());
+    EXPECT_EQ(spoken.last(), expected) << spoken.join('|').toStdString();
+    EXPECT_EQ(spoken.count(expected), 1) << spoken.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SpokenCommandTest,
+    ::testing::Values(
+        SpokenCommand{"DigitOnAGiven",
+                      [](TSudokuChild *game) {
+                          DigitCell *given =
+                              cellAt(game, firstOfKind(game, GameState::CellKind::Given));
+                          given->setFocus();
+                          QTest::keyClick(given, Qt::Key_1);
+                      },
+                      [](const TSudokuChild *game) {
+                          return placeOf(firstOfKind(game, GameState::CellKind::Given)) +
+                                 " is a given";
+                      }},
+        SpokenCommand{"Check",
+                      [](TSudokuChild *game) {
+                          typeTwoRightOneWrong(game);
+                          SpokenCommandTest::click(game->CheckButton);
+                      },
+                      [](const TSudokuChild *) {
+                          return QStringLiteral(
+                              "Check: 2 digits confirmed, 1 of yours not confirmed.");
+                      }},
+        SpokenCommand{
+            "CheckOfOneDigit",
+            [](TSudokuChild *game) {
+                const int open = SpokenCommandTest::openCells(game).first();
+                SpokenCommandTest::typeInto(
+                    cellAt(game, open),
+                    static_cast<char>('0' + SpokenCommandTest::puzzleOf(game)->solution[open]));
+                SudokuMain->GameCheck1->trigger();
+            },
+            [](const TSudokuChild *) {
+                return QStringLiteral("Check: 1 digit confirmed, 0 of yours not confirmed.");
+            }},
+        SpokenCommand{"Solution", [](TSudokuChild *) { SudokuMain->GameSolution1->trigger(); },
+                      [](const TSudokuChild *game) {
+                          return QStringLiteral(
+                                     "Unique Solution ! Solution shown: %1 cells revealed.")
+                              .arg(countOf(game, GameState::CellKind::Revealed));
+                      }},
+        SpokenCommand{"New", [](TSudokuChild *game) { SpokenCommandTest::click(game->NewButton); },
+                      [](const TSudokuChild *game) {
+                          return QStringLiteral("New game, Easy: %1 givens")
+                              .arg(countOf(game, GameState::CellKind::Given));
+                      }},
+        SpokenCommand{"Erase",
+                      [](TSudokuChild *game) { SpokenCommandTest::click(game->EraseButton); },
+                      [](const TSudokuChild *) {
+                          return QStringLiteral("Board erased: type a puzzle, then Enter");
+                      }},
+        SpokenCommand{
+            "HighlightSwitchedOff",
+            [](TSudokuChild *) {
+                auto *highlight = SudokuMain->findChild<QAction *>("HighlightSameDigits1");
+                highlight->setChecked(true);
+                QCoreApplication::processEvents();
+                highlight->trigger();
+            },
+            [](const TSudokuChild *) { return QStringLiteral("Highlight Same Digits: off"); }}));
+
+// New rewrites every cell; the cells stay silent, so that a screen reader hears the one
+// message that says what New did.
+TEST_F(AccessibilityTest, ANewGameRaisesNoCellEvents)
+{
+    AccessibilityEventLog log;
+    click(firstGame->NewButton);
+    QCoreApplication::processEvents();
+    for (int index = 0; index < 81; ++index)
+        EXPECT_FALSE(log.sources().contains(cellAt(index))) << index;
+    EXPECT_FALSE(log.sources().isEmpty());
 }
 
 // A move tells a screen reader of the cell it changed and of no other, or a reader would
@@ -411,7 +634,7 @@ TEST_F(AccessibilityTest, F6ReachesTheExplanationAndCtrlTTellsTheTime)
     EXPECT_TRUE(open->hasFocus());
 
     QTest::keyClick(open, Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(SudokuMain->statusText(), "Time played: 00:00:00");
+    EXPECT_EQ(SudokuMain->statusText(), "Time played: 0 seconds");
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using CellKind = GameState::CellKind;
@@ -24,6 +27,13 @@ GameState everyCellTyped()
     for (int cell = 0; cell < 81; ++cell)
         state.cells[cell].digit = SampleSolution[cell];
     return state;
+}
+
+int givensOf(const GameState &state)
+{
+    return int(
+        std::count_if(state.cells.begin(), state.cells.end(),
+                      [](const GameState::Cell &cell) { return cell.kind == CellKind::Given; }));
 }
 
 uint16_t bit(int digit) { return static_cast<uint16_t>(1u << (digit - 1)); }
@@ -69,12 +79,12 @@ TEST(PlayRulesTest, HelpRevealsOpenCellsWithTheirSolutionAndTakesTheirDigitOutOf
     const PlayRules::Outcome help = PlayRules::help(current, true);
     SeedSource::Release();
 
-    int revealed = 0;
+    std::vector<int> revealed;
     for (int cell = 0; cell < 81; ++cell) {
         const GameState::Cell &after = help.state.cells[cell];
         if (after.kind != CellKind::Revealed)
             continue;
-        ++revealed;
+        revealed.push_back(cell);
         EXPECT_EQ(current.cells[cell].kind, CellKind::Open) << cell;
         EXPECT_EQ(after.digit, SampleSolution[cell]) << cell;
         EXPECT_EQ(help.state.puzzle.board[cell], SampleSolution[cell]) << cell;
@@ -83,7 +93,7 @@ TEST(PlayRulesTest, HelpRevealsOpenCellsWithTheirSolutionAndTakesTheirDigitOutOf
                 EXPECT_EQ(help.state.cells[peer].notes & bit(SampleSolution[cell]), 0) << peer;
         }
     }
-    EXPECT_GT(revealed, 0);
+    EXPECT_FALSE(revealed.empty());
     EXPECT_EQ(help.revealedCells, revealed);
     EXPECT_TRUE(help.state.assisted);
 }
@@ -102,8 +112,14 @@ TEST(PlayRulesTest, CheckConfirmsCorrectDigitsAndLeavesWrongOnesOpen)
     GameState current = freshGame();
     current.cells[OpenCell].digit = 4;
     current.cells[3].digit = 2; // the solution holds 6
+    current.cells[5].digit = 8;
+    current.cells[5].kind = CellKind::Confirmed;
+    current.puzzle.board[5] = 8;
     const PlayRules::Outcome check = PlayRules::check(current);
     EXPECT_EQ(check.verdict, Verdict::None);
+    // The digit confirmed earlier is not counted again.
+    EXPECT_EQ(check.confirmedDigits, 1);
+    EXPECT_EQ(check.unconfirmedDigits, 1);
     EXPECT_EQ(check.state.cells[OpenCell].kind, CellKind::Confirmed);
     EXPECT_EQ(check.state.puzzle.board[OpenCell], 4);
     EXPECT_EQ(check.state.cells[3].kind, CellKind::Open);
@@ -133,6 +149,7 @@ TEST(PlayRulesTest, SolutionRevealsEveryCellNotOnTheBoardAndReportsTheLastSolve)
         EXPECT_EQ(solution.state.cells[OpenCell].digit, 4);
         EXPECT_EQ(solution.state.cells[OpenCell].kind, CellKind::Revealed);
         EXPECT_EQ(solution.state.cells[GivenCell].kind, CellKind::Given);
+        EXPECT_EQ(solution.revealedCells.size(), size_t(81 - givensOf(current)));
         EXPECT_TRUE(solution.state.solutionEnabled);
         EXPECT_FALSE(solution.state.clockRunning || solution.state.checkEnabled);
     }

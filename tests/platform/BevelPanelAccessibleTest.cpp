@@ -29,7 +29,7 @@ TEST(BevelPanelAccessibleTest, APanelWithoutLabelsHasNoValue)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&board)->text(QAccessible::Value), "");
 }
 
-TEST(BevelPanelAccessibleTest, AClockIsOneObjectWhoseValueIsTheTime)
+TEST(BevelPanelAccessibleTest, AClockIsOneObjectWhoseValueAndDescriptionAreTheTime)
 {
     BevelPanel clock;
     QList<QLabel *> labels;
@@ -48,6 +48,7 @@ TEST(BevelPanelAccessibleTest, AClockIsOneObjectWhoseValueIsTheTime)
     EXPECT_EQ(accessible->role(), QAccessible::Clock);
     EXPECT_EQ(accessible->text(QAccessible::Name), "Game Timer");
     EXPECT_EQ(accessible->text(QAccessible::Value), "00:01:05");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "00:01:05");
     EXPECT_EQ(accessible->childCount(), 0);
     EXPECT_EQ(accessible->child(0), nullptr);
     for (QLabel *label : labels)

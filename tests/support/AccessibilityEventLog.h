@@ -61,6 +61,21 @@ public:
         return names;
     }
 
+    // The names of every object of the role that appeared, oldest first: what a screen reader
+    // speaks of notifications, from whichever window they came.
+    QStringList appearedOfRole(QAccessible::Role role) const
+    {
+        QStringList names;
+        for (const Entry &entry : entries()) {
+            if (entry.type != QAccessible::ObjectShow || !entry.object)
+                continue;
+            QAccessibleInterface *source = QAccessible::queryAccessibleInterface(entry.object);
+            if (source && source->role() == role)
+                names << entry.name;
+        }
+        return names;
+    }
+
     // The same for the descriptions.
     QStringList descriptionsAt(QAccessible::Event type, const QObject *object) const
     {
