@@ -1,6 +1,7 @@
 #include "MdiClient.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -52,6 +53,7 @@ void MdiClient::setUpSubWindow(QMdiSubWindow *window)
     }
     connect(window, &QMdiSubWindow::windowStateChanged, this, &MdiClient::subWindowStateChanged,
             Qt::UniqueConnection);
+    connect(window, &QObject::destroyed, this, [this, window] { m_focusLeft.remove(window); });
 }
 
 void MdiClient::subWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
@@ -75,7 +77,10 @@ void MdiClient::activateAfterActive(int step)
 {
     const QList<QMdiSubWindow *> windows = m_area->subWindowList(QMdiArea::CreationOrder);
     const qsizetype count = windows.size();
-    const qsizetype from = windows.indexOf(m_area->activeSubWindow());
+    QMdiSubWindow *left = m_area->activeSubWindow();
+    const qsizetype from = windows.indexOf(left);
+    if (left && left->isAncestorOf(QApplication::focusWidget()))
+        m_focusLeft[left] = QApplication::focusWidget();
     for (qsizetype distance = 1; distance < count; ++distance) {
         QMdiSubWindow *window = windows.at(((from + step * distance) % count + count) % count);
         if (window->isVisible()) {
@@ -92,8 +97,14 @@ void MdiClient::activate(QMdiSubWindow *window)
     // The controls of an icon are hidden, so the icon itself takes the keys. An icon that
     // came up maximized, as the windows were, hands the keys back to the control that last
     // had them.
+    // A window the player comes back to gets the focus on the control it was left on; the
+    // sub-window's own way of giving the focus back passes a maximized window's on to the
+    // next control.
+    const QPointer<QWidget> focusLeft = m_focusLeft.take(window);
     if (window->isMinimized())
         window->setFocus(Qt::OtherFocusReason);
+    else if (focusLeft && focusLeft->isVisible() && focusLeft->isEnabled())
+        focusLeft->setFocus(Qt::OtherFocusReason);
     else if (window->hasFocus() && window->widget() && window->widget()->focusWidget())
         window->widget()->focusWidget()->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -33,4 +35,6 @@ private:
     void activate(QMdiSubWindow *window);
 
     QMdiArea *m_area;
+    // The control each window had the focus on when Ctrl+F6 left it.
+    QHash<QMdiSubWindow *, QPointer<QWidget>> m_focusLeft;
 };

@@ -422,18 +422,29 @@ TEST_F(AccessibilityTest, UndoAndRedoNameAFewCellsAndCountMany)
 {
     auto *notification =
         firstGame->findChild<MessageNotification *>(QString(), Qt::FindDirectChildrenOnly);
-    const int index = openCells(firstGame).first();
-    const int digit = puzzleOf(firstGame)->solution[index];
-    const QString place = QStringLiteral("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
     firstGame->fillInCandidates();
-    int filled = 0;
-    int peersWithTheDigit = 0;
-    for (int other = 0; other < 81; ++other) {
-        const GameState::Cell &cell = firstGame->gameState().cells[other];
-        filled += cell.notes != 0;
-        peersWithTheDigit += arePeers(index, other) && (cell.notes >> (digit - 1) & 1);
+    const GameState &state = firstGame->gameState();
+    const auto notedPeers = [&state](int cell, int digit) {
+        int peers = 0;
+        for (int other = 0; other < 81; ++other)
+            peers += arePeers(cell, other) && (state.cells[other].notes >> (digit - 1) & 1);
+        return peers;
+    };
+    // A cell whose digit is a note in more peers than are ever named.
+    int index = -1;
+    for (int open : openCells(firstGame)) {
+        if (notedPeers(open, puzzleOf(firstGame)->solution[open]) > 3) {
+            index = open;
+            break;
+        }
     }
-    ASSERT_GT(peersWithTheDigit, 3);
+    ASSERT_GE(index, 0);
+    const int digit = puzzleOf(firstGame)->solution[index];
+    const int peersWithTheDigit = notedPeers(index, digit);
+    const QString place = QStringLiteral("row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1);
+    int filled = 0;
+    for (const GameState::Cell &cell : state.cells)
+        filled += cell.notes != 0;
     typeInto(cellAt(index), static_cast<char>('0' + digit));
     AccessibilityEventLog log;
     for (QAction *walk :

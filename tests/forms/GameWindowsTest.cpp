@@ -548,3 +548,26 @@ TEST_F(GameWindowsTest, CtrlF6WithAMaximizedWindowMaximizesTheWindowItReaches)
     }
     EXPECT_EQ(activeGame(), games[2]);
 }
+
+// A player who comes back to a window finds the focus on the cell left there, not on the
+// first control of the window.
+TEST_F(GameWindowsTest, SwitchingBackReturnsToTheCellLastUsed)
+{
+    TSudokuChild *second = openNewGame();
+    ASSERT_NE(second, nullptr);
+    second->subWindow()->showMaximized();
+    SudokuMain->MdiArea->setActiveSubWindow(firstGame->subWindow());
+    cell(firstGame, 3, 4)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(firstGame, 3, 4)->hasFocus(); }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_EQ(activeGame(), second);
+    cell(second, 5, 5)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(second, 5, 5)->hasFocus(); }));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_EQ(activeGame(), firstGame);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cell(firstGame, 3, 4)->hasFocus(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("none"));
+}
