@@ -332,6 +332,10 @@ def play(log_path, steps_path, patience):
     keys("ctrl+z")
     walk.step("a hint")
     keys("ctrl+h")
+    walk.step("the clock key")
+    keys("ctrl+t")
+    walk.step("Check the typed digit")
+    keys("F4")
     walk.step("fill the board")
     for place in open_cells:
         if place != typed:
@@ -349,6 +353,15 @@ def play(log_path, steps_path, patience):
     wait_until_quiet(log_path)
     keys("space")
     time.sleep(6)  # The program holds still for five seconds after a completed board.
+    # The finished board hands the focus from Check to its first cell; back from there, past
+    # Erase and the play buttons a finished game turns off, lies New.
+    walk.step("New")
+    keys("shift+Tab", "shift+Tab")
+    wait_until_quiet(log_path)
+    began = datetime.datetime.now()
+    keys("space")
+    # A new puzzle takes a moment to deal; its announcement belongs to this step.
+    walk.wait_for_speech(began, ["New game, "])
     walk.step("end")
 
     with open(steps_path, "w", encoding="utf-8") as out:
@@ -385,7 +398,11 @@ def expectations(facts):
         "undo": (["Undo: row %d, column %d has no notes" % (clashing[0] + 1, clashing[1] + 1)],
                  []),
         "a hint": (["Look at "], []),
+        "the clock key": (["Time played: "], []),
+        "Check the typed digit": (["Check: 1 digit confirmed, 0 of yours not confirmed."],
+                                  ["Check: "]),
         "Check": (["Check push button.", "Congratulations !"], ["Congratulations !"]),
+        "New": (["New push button.", "New game, Easy: "], ["New game, "]),
     }
 
 
@@ -413,6 +430,11 @@ def check(log_path, steps_path):
                 faults.append("%s: Orca said '%s' %d times" % (title, text, count))
         if title == "type an allowed digit" and any("Not valid !" in l for l in lines):
             faults.append("%s: the allowed digit was refused" % title)
+    # Orca drops the events that come in a flood, and a message among them with them.
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        floods = sum("due to flood" in line for line in log)
+    if floods:
+        faults.append("Orca dropped events in a flood %d times" % floods)
     for fault in faults:
         print("check-screen-reader: " + fault, file=sys.stderr)
     if faults:
