@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolTip>
@@ -591,6 +592,16 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TSudokuChild *game) { SpokenCommandTest::click(game->EraseButton); },
                       [](const TSudokuChild *) {
                           return QStringLiteral("Board erased: type a puzzle, then Enter");
+                      }},
+        SpokenCommand{"PastePuzzle",
+                      [](TSudokuChild *) {
+                          QGuiApplication::clipboard()->setText(
+                              "530070000600195000098000060800060003400803001"
+                              "700020006060000280000419005000080079");
+                          SudokuMain->PastePuzzle1->trigger();
+                      },
+                      [](const TSudokuChild *) {
+                          return QStringLiteral("Paste Puzzle: a puzzle with 30 givens");
                       }},
         SpokenCommand{
             "HighlightSwitchedOff",
