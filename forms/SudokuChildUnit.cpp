@@ -157,7 +157,8 @@ void TSudokuChild::HelpButtonClick()
     game->makeMove(help.state, tr("Help"));
     const auto count = int(help.revealedCells.size());
     if (count == 0)
-        changeNotification->announce(tr("Help: no cell left to reveal"));
+        // Help reveals about one empty cell in ten, which may be none.
+        changeNotification->announce(tr("Help revealed no cell"));
     else if (count > MaxNamedCells)
         changeNotification->announce(tr("Help revealed %n cells", nullptr, count));
     else

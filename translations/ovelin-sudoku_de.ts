@@ -1384,8 +1384,8 @@ beantwortet oder die Ausgabe nicht geschrieben werden konnte,
         </translation>
     </message>
     <message>
-        <source>Help: no cell left to reveal</source>
-        <translation>Hilfe: keine Zelle mehr aufzudecken</translation>
+        <source>Help revealed no cell</source>
+        <translation>Die Hilfe hat kein Feld aufgedeckt</translation>
     </message>
     <message>
         <source>Help: %1</source>

@@ -1384,8 +1384,8 @@ incorrecta.
         </translation>
     </message>
     <message>
-        <source>Help: no cell left to reveal</source>
-        <translation>Ayuda: no queda ninguna casilla por revelar</translation>
+        <source>Help revealed no cell</source>
+        <translation>La ayuda no reveló ninguna casilla</translation>
     </message>
     <message>
         <source>Help: %1</source>

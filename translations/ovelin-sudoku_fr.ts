@@ -1383,8 +1383,8 @@ commande incorrecte.
         </translation>
     </message>
     <message>
-        <source>Help: no cell left to reveal</source>
-        <translation>Aide&#xa0;: plus aucune case à révéler</translation>
+        <source>Help revealed no cell</source>
+        <translation>L’aide n’a révélé aucune case</translation>
     </message>
     <message>
         <source>Help: %1</source>

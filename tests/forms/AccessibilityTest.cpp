@@ -409,10 +409,11 @@ TEST_F(AccessibilityTest, NotesUndoAndHelpSayWhatTheyChanged)
                             .arg(other % 9 + 1)
                             .arg(cell.digit);
     }
-    ASSERT_FALSE(revealed.isEmpty());
-    const QString help = revealed.size() > 3
-                             ? QStringLiteral("Help revealed %1 cells").arg(revealed.size())
-                             : "Help: " + revealed.join("; ");
+    // Help reveals about one empty cell in ten, which may be none.
+    const QString help = revealed.isEmpty()     ? QStringLiteral("Help revealed no cell")
+                         : revealed.size() > 3 ? QStringLiteral("Help revealed %1 cells")
+                                                      .arg(revealed.size())
+                                                : "Help: " + revealed.join("; ");
     EXPECT_EQ(log.namesAt(QAccessible::ObjectShow, notification),
               QStringList({"Note 4 added", "Undo: " + place + " is empty again", help}));
 }
@@ -516,13 +517,15 @@ void typeTwoRightOneWrong(TSudokuChild *game)
     for (int i = 0; i < 2; ++i)
         SpokenCommandTest::typeInto(cellAt(game, open[i]),
                                     static_cast<char>('0' + puzzle->solution[open[i]]));
-    // Of the digits the cell allows, one that is not its solution.
-    const int wrong = open[2];
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (digit - '0' != puzzle->solution[wrong] &&
-            puzzle->IsAllowed(int16_t(wrong / 9), int16_t(wrong % 9), int16_t(digit - '0'))) {
-            SpokenCommandTest::typeInto(cellAt(game, wrong), digit);
-            return;
+    // In the next open cell that allows a digit other than its solution, such a digit.
+    for (qsizetype i = 2; i < open.size(); ++i) {
+        const int wrong = open[i];
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (digit - '0' != puzzle->solution[wrong] &&
+                puzzle->IsAllowed(int16_t(wrong / 9), int16_t(wrong % 9), int16_t(digit - '0'))) {
+                SpokenCommandTest::typeInto(cellAt(game, wrong), digit);
+                return;
+            }
         }
     }
 }
